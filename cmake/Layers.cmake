@@ -1,6 +1,11 @@
 # Sets `variable` to the source files below the current folder, or below the given subfolder.
 function(vorlan_sources variable)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARGN}/*.cpp)
+    cmake_path(APPEND CMAKE_CURRENT_SOURCE_DIR ${ARGN} OUTPUT_VARIABLE folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(NOT sources)
+        # A layer that has no code yet still makes a target that others can link.
+        set(sources ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
+    endif()
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -3,6 +3,7 @@
 #include "engine/base/Current.h"
 #include "engine/base/Math.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ private:
         std::vector<Key> keys;
         std::string text;
         float scroll = 0;
+        std::optional<Vector2> wheelPosition; ///< Where the mouse was when the wheel turned.
     };
 
     /// Returns false when the event must wait for the next frame.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Vorlan {
+
+/// The root of a tree of UI objects. A screen canvas covers the window: its rectangle is the
+/// window measured in canvas units, 1080 by 1920 scaled to fit (`match` blends between fitting
+/// the width, 0, and the height, 1). A world canvas is a flat panel in the 3D scene, placed by its
+/// object; its own rectangle gives its size, and the object's scale turns canvas units into
+/// metres (0.01 makes a 100-unit label one metre wide). Canvases draw in `sortOrder`, screen ones
+/// over world ones, and the later canvas takes a touch first.
+class Canvas : public Component {
+public:
+    enum class Mode { Screen, World };
+
+    void Describe(Fields& fields) override;
+
+    Mode GetMode() const { return _mode; }
+    int SortOrder() const { return _sortOrder; }
+    void SetSortOrder(int order) { _sortOrder = order; }
+    float Match() const { return _match; }
+    /// World canvases only: whether touches reach it.
+    bool TakesTouches() const { return _takesTouches; }
+
+    /// Screen pixels per canvas unit, for a screen canvas.
+    float ScaleFactor() const;
+
+    /// The canvas whose tree this one is part of, or this one.
+    Canvas& RootCanvas();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Mode _mode = Mode::Screen;
+    int _sortOrder = 0;
+    float _match = 0.5f;
+    bool _takesTouches = true;
+};
+
+} // namespace Vorlan

@@ -73,7 +73,7 @@ void SoundRecipe::Check() const {
             throw JsonError(fmt::format("{}: {}", where, what));
     };
     require(!variants.empty(), "variants", "a sound needs at least one variant");
-    require(volume > 0 && volume <= 4, "volume", "must be above 0 and at most 4");
+    require(volume > 0 && volume <= 1, "volume", "must be above 0 and at most 1");
     require(pitchRange.x > 0 && pitchRange.x <= pitchRange.y, "pitchRange",
             "must be two rising factors above 0");
     for (size_t v = 0; v < variants.size(); ++v) {
@@ -215,21 +215,20 @@ std::vector<int16_t> Render(const SoundVariant& variant, float volume) {
             mix[i] += variant.echo->feedback * mix[i - delay];
     }
 
-    // Quiet enough never to clip, with short fades at both ends so that nothing clicks.
+    // Short fades at both ends, so that nothing clicks.
+    const size_t fade = std::min(mix.size() / 2, size_t(SampleRate / 1000));
+    for (size_t i = 0; i < fade; ++i) {
+        mix[i] *= float(i) / float(fade);
+        mix[mix.size() - 1 - i] *= float(i) / float(fade);
+    }
+    // Every sound as loud as its recipe says, whatever its layers add up to.
     float peak = 0;
     for (const float sample : mix)
         peak = std::max(peak, std::abs(sample));
-    const float scale = volume * (peak > 0.9f ? 0.9f / peak : 1.f);
-    const size_t fade = std::min(mix.size() / 2, size_t(SampleRate / 500));
+    const float scale = peak > 0 ? volume / peak : 0.f;
     std::vector<int16_t> samples(mix.size());
-    for (size_t i = 0; i < mix.size(); ++i) {
-        float level = scale;
-        if (i < fade)
-            level *= float(i) / float(fade);
-        if (mix.size() - 1 - i < fade)
-            level *= float(mix.size() - 1 - i) / float(fade);
-        samples[i] = int16_t(std::lround(Clamp(mix[i] * level, -1, 1) * 32767));
-    }
+    for (size_t i = 0; i < mix.size(); ++i)
+        samples[i] = int16_t(std::lround(Clamp(mix[i] * scale, -1, 1) * 32767));
     return samples;
 }
 

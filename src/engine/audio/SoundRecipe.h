@@ -79,6 +79,7 @@ struct SoundVariant {
 
 /// How a sound group is made: a few variants, each a short synthesis of layers.
 struct SoundRecipe {
+    /// The loudest sample of each variant, as a share of full scale.
     float volume = 0.8f;
     /// Each play multiplies the caller's pitch by a random factor in this range.
     Vector2 pitchRange{1, 1};
@@ -93,7 +94,7 @@ namespace SoundSynthesis {
 
 inline constexpr int SampleRate = 44100;
 
-/// The variant as mono samples at `SampleRate`, scaled by `volume` and kept from clipping.
+/// The variant as mono samples at `SampleRate`, scaled so that its loudest is `volume` (0..1).
 std::vector<int16_t> Render(const SoundVariant& variant, float volume);
 /// The frequency of a note name such as "C4", "F#5" or "Bb3"; none for another text.
 std::optional<float> NoteFrequency(std::string_view note);

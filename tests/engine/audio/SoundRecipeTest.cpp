@@ -1,5 +1,7 @@
 #include "engine/audio/SoundRecipe.h"
 
+#include "engine/base/Files.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,19 +49,19 @@ TEST(SoundRecipe, RendersLayersWithTheirTimingPitchAndEnvelope) {
     EXPECT_NEAR(Crossings(samples, 1000, 8000), 440, 10);
     EXPECT_NEAR(Crossings(samples, size_t(0.41 * SampleRate), size_t(0.49 * SampleRate)), 1000, 15);
 
-    // Full level in the body, scaled by the volume, silent between the two layers.
+    // The loudest at the volume, and silence between the two layers.
     int16_t bodyPeak = 0, gapPeak = 0;
     for (size_t i = 2000; i < 8000; ++i)
         bodyPeak = std::max(bodyPeak, int16_t(std::abs(samples[i])));
     for (size_t i = size_t(0.26 * SampleRate); i < size_t(0.39 * SampleRate); ++i)
         gapPeak = std::max(gapPeak, int16_t(std::abs(samples[i])));
-    EXPECT_NEAR(bodyPeak, 0.8 * 0.5 * 32767, 200);
+    EXPECT_NEAR(bodyPeak, 0.5 * 32767, 10);
     EXPECT_EQ(gapPeak, 0);
     EXPECT_EQ(samples.front(), 0);
     EXPECT_EQ(samples.back(), 0) << "the ends fade, so that nothing clicks";
 }
 
-TEST(SoundRecipe, LoudMixesAreKeptFromClipping) {
+TEST(SoundRecipe, LoudMixesNeverClip) {
     // Four full-level layers, with noise, modulation, filters and an echo on top.
     const SoundRecipe recipe = ReadRecipe(R"({
         "variants": [{"echo": {"delay": 0.05, "feedback": 0.6}, "layers": [
@@ -70,14 +72,13 @@ TEST(SoundRecipe, LoudMixesAreKeptFromClipping) {
              "vibrato": {"rate": 6, "depth": 0.5}, "tremolo": {"rate": 8, "depth": 0.5}}
         ]}]
     })");
-    const std::vector<int16_t> samples = SoundSynthesis::Render(recipe.variants[0], 1);
+    const std::vector<int16_t> samples = SoundSynthesis::Render(recipe.variants[0], 0.9f);
     int peak = 0;
     for (const int16_t sample : samples)
         peak = std::max(peak, std::abs(int(sample)));
-    EXPECT_GT(peak, 0.85 * 32767);
-    EXPECT_LE(peak, 0.9 * 32767 + 1);
+    EXPECT_NEAR(peak, 0.9 * 32767, 2);
     EXPECT_GT(samples.size(), 0.3 * SampleRate) << "the echo rings on after the layers";
-    EXPECT_EQ(samples, SoundSynthesis::Render(recipe.variants[0], 1)) << "noise is seeded";
+    EXPECT_EQ(samples, SoundSynthesis::Render(recipe.variants[0], 0.9f)) << "noise is seeded";
 }
 
 TEST(SoundRecipe, RejectsRecipesThatMakeNoSoundNamingTheField) {
@@ -101,6 +102,28 @@ TEST(SoundRecipe, RejectsRecipesThatMakeNoSoundNamingTheField) {
                 << text << " -> " << error.what();
         }
     }
+}
+
+// The game's own recipes: each must sound, and end before it drags behind its moment.
+TEST(SoundRecipe, EveryRecipeOfTheGameSoundsAndIsShort) {
+    const std::string folder = Files::ContentDirectory() + "/sounds";
+    int recipes = 0;
+    for (const std::string& file : Files::List(folder)) {
+        if (!file.ends_with(".json"))
+            continue;
+        SCOPED_TRACE(file);
+        ++recipes;
+        const SoundRecipe recipe = ReadRecipe(*Files::Read(folder + "/" + file));
+        for (const SoundVariant& variant : recipe.variants) {
+            const std::vector<int16_t> samples = SoundSynthesis::Render(variant, recipe.volume);
+            int peak = 0;
+            for (const int16_t sample : samples)
+                peak = std::max(peak, std::abs(int(sample)));
+            EXPECT_NEAR(peak, recipe.volume * 32767, 2);
+            EXPECT_LT(samples.size(), 2.5 * SampleRate);
+        }
+    }
+    EXPECT_GT(recipes, 30);
 }
 
 } // namespace

@@ -71,6 +71,7 @@ public:
 private:
     struct Cache;
 
+    static std::optional<Color> PaletteColor(std::string_view name);
     [[noreturn]] static void ThrowWrongType(const AssetKind& kind, std::string_view name,
                                             const std::type_info& expected);
     std::optional<std::string> Locate(std::string_view path) const;

@@ -1,0 +1,7 @@
+#include "engine/scene/SceneFile.h"
+
+namespace Vorlan {
+
+VORLAN_ASSET(SceneFile, "scenes", ".json");
+
+} // namespace Vorlan

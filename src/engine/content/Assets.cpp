@@ -57,8 +57,7 @@ std::optional<std::string> Assets::Locate(std::string_view path) const {
     return std::nullopt;
 }
 
-void Assets::ReadFile(std::string_view path,
-                      const std::function<void(const std::string&)>& read) {
+void Assets::ReadFile(std::string_view path, const std::function<void(const std::string&)>& read) {
     const std::optional<std::string> file = Locate(path);
     const std::optional<std::string> bytes = file ? Files::Read(*file) : std::nullopt;
     if (!bytes)

@@ -1,7 +1,7 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/base/Files.h"
 #include "engine/base/Fields.h"
+#include "engine/base/Files.h"
 #include "engine/content/Assets.h"
 
 #include <fmt/core.h>

@@ -12,8 +12,8 @@ namespace {
 bool IsComponentKey(std::string_view key) { return !key.empty() && key[0] >= 'A' && key[0] <= 'Z'; }
 
 /// The keys that describe an object rather than name a component.
-constexpr std::string_view ObjectKeys[] = {"name",  "position", "rotation", "scale",
-                                           "active", "tag",     "layer",    "children"};
+constexpr std::string_view ObjectKeys[] = {"name",   "position", "rotation", "scale",
+                                           "active", "tag",      "layer",    "children"};
 
 } // namespace
 
@@ -29,8 +29,9 @@ SceneObject& ObjectBuilder::Build(const Json& source, SceneObject* parent, Scene
     try {
         json = ExpandTemplate(source);
     } catch (const std::runtime_error& error) {
-        Fail(parent, fmt::format("'{}': {}", source["name"].IsString() ? source["name"].AsString()
-                                                                          : std::string("object"),
+        Fail(parent, fmt::format("'{}': {}",
+                                 source["name"].IsString() ? source["name"].AsString()
+                                                           : std::string("object"),
                                  error.what()));
     }
     std::string name = "Object";

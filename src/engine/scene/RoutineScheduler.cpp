@@ -26,8 +26,8 @@ void Routine::await_resume() const {
         std::rethrow_exception(_handle.promise().exception);
 }
 
-std::coroutine_handle<> Routine::promise_type::ResumeParent::await_suspend(
-    Handle finished) noexcept {
+std::coroutine_handle<>
+Routine::promise_type::ResumeParent::await_suspend(Handle finished) noexcept {
     if (const Handle parent = finished.promise().parent)
         return parent;
     return std::noop_coroutine();
@@ -58,6 +58,7 @@ RoutineHandle RoutineScheduler::Start(Component& starter, Routine routine,
     auto run = std::make_unique<RoutineRun>();
     run->root = std::exchange(routine._handle, {});
     run->root.promise().run = run.get();
+    run->innermost = run->root;
     run->object = &starter.Object();
     run->deactivations = starter.Object()._deactivations;
     run->starter = &starter;
@@ -99,7 +100,8 @@ void RoutineScheduler::RunPhase(Wait::Phase phase) {
         if (run.wait.phase != phase || run.pass == _pass)
             continue;
         if (phase == Wait::Phase::Frame &&
-            (Time::Frame() < run.dueFrame || (run.wait.isOver && !run.wait.isOver(run.wait.argument))))
+            (Time::Frame() < run.dueFrame ||
+             (run.wait.isOver && !run.wait.isOver(run.wait.argument))))
             continue;
         Resume(run);
     }

@@ -35,9 +35,7 @@ void SceneObject::Destroy() {
         World::Get().QueueDestroy(*this);
 }
 
-std::string SceneObject::Path() const {
-    return _parent ? _parent->Path() + "/" + _name : _name;
-}
+std::string SceneObject::Path() const { return _parent ? _parent->Path() + "/" + _name : _name; }
 
 void SceneObject::SetLayer(Layer layer) {
     if (_layer == layer)
@@ -62,7 +60,8 @@ void SceneObject::RefreshActive() {
     std::vector<Component*> affected;
     MarkActive(active, affected);
     // Each component is refreshed by reference, since an earlier one's hook may destroy it.
-    for (const Ref<Component>& component : std::vector<Ref<Component>>(affected.begin(), affected.end()))
+    for (const Ref<Component>& component :
+         std::vector<Ref<Component>>(affected.begin(), affected.end()))
         if (Component* alive = component)
             alive->Refresh();
 }

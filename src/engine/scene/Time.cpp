@@ -7,7 +7,8 @@ namespace {
 
 // Steps are counted in whole numbers, so that 60 frames and 50 steps a second never drift apart.
 constexpr int64_t StepsPerSecond = 50;
-static_assert(StepsPerSecond * Time::PhysicsStep > 0.999f && StepsPerSecond * Time::PhysicsStep < 1.001f);
+static_assert(StepsPerSecond * Time::PhysicsStep > 0.999f &&
+              StepsPerSecond * Time::PhysicsStep < 1.001f);
 
 int64_t frames = 0;
 int64_t steps = 0;

@@ -27,8 +27,8 @@ std::optional<float> LoopProgress(const TweenState& tween, float elapsed) {
 
 /// Where a tween ends: a yoyo with an even count of loops ends where it began.
 float EndProgress(const TweenState& tween) {
-    const bool backwards = tween.loop == Tween::Loop::Yoyo && tween.loops != Tween::Forever &&
-                           tween.loops % 2 == 0;
+    const bool backwards =
+        tween.loop == Tween::Loop::Yoyo && tween.loops != Tween::Forever && tween.loops % 2 == 0;
     return backwards ? 0 : 1;
 }
 
@@ -43,8 +43,8 @@ void Apply(TweenState& tween, float progress) {
 
 } // namespace
 
-TweenState& TweenRunner::Add(const Tracked& target, float seconds,
-                             std::function<void(float)> apply, Ease ease) {
+TweenState& TweenRunner::Add(const Tracked& target, float seconds, std::function<void(float)> apply,
+                             Ease ease) {
     auto tween = std::make_unique<TweenState>();
     tween->target = target.GetLifetime();
     tween->duration = seconds;
@@ -90,7 +90,8 @@ void TweenRunner::Complete(TweenState& tween) {
 
 void TweenRunner::RemoveOver() {
     if (!_updating)
-        std::erase_if(_tweens, [](const std::unique_ptr<TweenState>& tween) { return tween->over; });
+        std::erase_if(_tweens,
+                      [](const std::unique_ptr<TweenState>& tween) { return tween->over; });
 }
 
 void TweenRunner::Kill(TweenState& tween) {
@@ -154,19 +155,21 @@ Tween Tween::LocalMove(SceneObject& object, Vector3 to, float seconds) {
 }
 
 Tween Tween::Rotate(SceneObject& object, Quaternion to, float seconds) {
-    return Progress(object, seconds, [&object, to, from = Quaternion(), begun = false](float t) mutable {
-        if (!std::exchange(begun, true))
-            from = object.Rotation();
-        object.SetRotation(Slerp(from, to, t));
-    });
+    return Progress(object, seconds,
+                    [&object, to, from = Quaternion(), begun = false](float t) mutable {
+                        if (!std::exchange(begun, true))
+                            from = object.Rotation();
+                        object.SetRotation(Slerp(from, to, t));
+                    });
 }
 
 Tween Tween::LocalRotate(SceneObject& object, Quaternion to, float seconds) {
-    return Progress(object, seconds, [&object, to, from = Quaternion(), begun = false](float t) mutable {
-        if (!std::exchange(begun, true))
-            from = object.LocalRotation();
-        object.SetLocalRotation(Slerp(from, to, t));
-    });
+    return Progress(object, seconds,
+                    [&object, to, from = Quaternion(), begun = false](float t) mutable {
+                        if (!std::exchange(begun, true))
+                            from = object.LocalRotation();
+                        object.SetLocalRotation(Slerp(from, to, t));
+                    });
 }
 
 Tween Tween::Scale(SceneObject& object, Vector3 to, float seconds) {
@@ -180,13 +183,17 @@ Tween Tween::Scale(SceneObject& object, float to, float seconds) {
 }
 
 Tween Tween::Jump(SceneObject& object, Vector3 to, float height, int jumps, float seconds) {
-    return Progress(object, seconds, [&object, to, height, jumps, from = Vector3(),
-                                      begun = false](float t) mutable {
-        if (!std::exchange(begun, true))
-            from = object.Position();
-        const float arc = height * std::abs(std::sin(t * Pi * float(std::max(jumps, 1))));
-        object.SetPosition(Lerp(from, to, t) + Vector3::Up * arc);
-    });
+    return Progress(object, seconds,
+                    [&object, to, height, jumps, from = Vector3(), begun = false](float t) mutable {
+                        if (!std::exchange(begun, true))
+                            from = object.Position();
+                        // Lands exactly, where the sine would leave a speck of height.
+                        const float arc =
+                            t >= 1
+                                ? 0
+                                : height * std::abs(std::sin(t * Pi * float(std::max(jumps, 1))));
+                        object.SetPosition(Lerp(from, to, t) + Vector3::Up * arc);
+                    });
 }
 
 Tween Tween::Punch(const Tracked& target, Vector3 amount, float seconds, int vibrato,

@@ -166,8 +166,8 @@ void World::DestroyScene(Scene& scene) {
     scene._unloading = true;
     for (SceneObject* root : std::vector(scene._roots))
         DestroyObject(*root);
-    std::erase_if(_scenes,
-                  [&scene](const std::unique_ptr<Scene>& loaded) { return loaded.get() == &scene; });
+    std::erase_if(
+        _scenes, [&scene](const std::unique_ptr<Scene>& loaded) { return loaded.get() == &scene; });
 }
 
 void World::Discard(SceneObject& object) {

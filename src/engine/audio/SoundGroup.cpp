@@ -7,20 +7,35 @@
 
 namespace Vorlan {
 
+VORLAN_ASSET(SoundGroup, "sounds", ".json");
+
 void SoundGroup::Load(const AssetFile& file) {
     _name = file.name;
-    _recipe = FromJson<SoundRecipe>(file.ParseJson(), ReadContext{.strict = true});
+    ReadJson(_recipe, file.ParseJson(), Assets::Context());
     _recipe.Check();
     for (const SoundVariant& variant : _recipe.variants)
         _variants.push_back(SoundSynthesis::Render(variant, _recipe.volume));
 }
 
-// Content comes with the asset cache; until it runs, every name passes and nothing plays.
-bool SoundGroup::Exists(std::string_view) { return true; }
+bool SoundGroup::Exists(std::string_view name) {
+    return !Assets::Exists() || Assets::Has<SoundGroup>(name);
+}
 
 const SoundGroup* SoundGroup::Find(std::string_view name, std::string& why) {
-    why = fmt::format("no content is loaded to play \"{}\" from", name);
-    return nullptr;
+    if (!Assets::Exists()) {
+        why = fmt::format("no content is loaded to play \"{}\" from", name);
+        return nullptr;
+    }
+    if (!Assets::Has<SoundGroup>(name)) {
+        why = fmt::format("no sound group \"{}\" in content/sounds/", name);
+        return nullptr;
+    }
+    try {
+        return &Assets::Load<SoundGroup>(name);
+    } catch (const std::exception& error) {
+        why = fmt::format("sound group \"{}\" does not load: {}", name, error.what());
+        return nullptr;
+    }
 }
 
 void SoundName::Play(float pitch, float delay) const {

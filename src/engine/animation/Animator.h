@@ -94,6 +94,7 @@ private:
     std::vector<Layer> _layers;
     std::map<std::string, Bone, std::less<>> _bones;
     std::map<std::string, float, std::less<>> _values;
+    std::vector<std::string> _posed; ///< The nodes that clips moved last time, sorted.
 };
 
 } // namespace Vorlan

@@ -20,6 +20,7 @@ public:
     bool IsShaking() const;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 

@@ -26,6 +26,7 @@ public:
     const std::string& Name() const { return _name; }
 
     /// The GL name of the colour texture, for the UI to show; 0 until something drew into it.
+    /// Its first row is the picture's bottom, as GL has it.
     uint32_t ColorTexture() const { return _color; }
     /// RGBA bytes, rows from the top. Empty when it was never drawn into.
     std::vector<uint8_t> ReadPixels() const;
@@ -37,6 +38,7 @@ private:
     int _width, _height, _depthBits;
     std::string _name;
     uint32_t _framebuffer = 0, _color = 0, _depth = 0;
+    uint32_t _generation = 0; ///< The context that the GL names belong to.
 };
 
 template <> struct Codec<std::shared_ptr<RenderTexture>> {

@@ -16,7 +16,9 @@
 namespace Vorlan {
 
 class Camera;
+class RenderSettings;
 class RenderTexture;
+struct CameraMatrices;
 
 /// What one quality level changes. Each step up costs more triangles or more pixels.
 struct QualitySettings {
@@ -90,10 +92,20 @@ public:
 
 private:
     struct Gpu;
+    struct DrawItem;
+
+    void RequireGpu();
+    static void CollectItems(std::vector<DrawItem>& items);
+    void PrepareShadows();
+    void DrawCamera(Camera& camera, uint32_t screenTarget);
+    void SetLitUniforms(const Camera& camera, const CameraMatrices& matrices,
+                        const RenderSettings& air);
+    void DrawItemNow(const DrawItem& item);
 
     int _quality = Medium;
     RenderStats _stats;
     bool _staticShadowsStale = true;
+    int _shadowTaps = 0; ///< For the camera being drawn.
     std::map<std::string, float, std::less<>> _floats;
     std::map<std::string, Color, std::less<>> _colors;
     std::set<std::string, std::less<>> _keywords;

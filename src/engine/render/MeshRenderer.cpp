@@ -1,0 +1,101 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/render/EnabledList.h"
+
+#include "engine/render/Glm.h"
+
+namespace Vorlan {
+
+VORLAN_COMPONENT(MeshRenderer);
+
+void MeshRenderer::Describe(Fields& fields) {
+    fields("model", model);
+    fields("color", color);
+    fields("colors", colors);
+    fields("castShadows", castShadows);
+    fields("receiveShadows", receiveShadows);
+    fields("isStatic", isStatic);
+}
+
+const std::vector<MeshRenderer*>& MeshRenderer::AllEnabled() { return EnabledList<MeshRenderer>(); }
+
+void MeshRenderer::OnCreate() { BuildNodes(); }
+
+void MeshRenderer::OnEnable() { JoinEnabled(this); }
+
+void MeshRenderer::OnDisable() { LeaveEnabled(this); }
+
+void MeshRenderer::OnDestroy() { _madeNodes.clear(); }
+
+void MeshRenderer::SetModel(Asset<Model> newModel) {
+    if (newModel.Get() == model.Get())
+        return;
+    for (const Ref<SceneObject>& made : _madeNodes)
+        if (made)
+            made->Destroy();
+    _madeNodes.clear();
+    model = newModel;
+    BuildNodes();
+}
+
+void MeshRenderer::SetColor(std::string_view slot, Color slotColor) {
+    colors[std::string(slot)] = slotColor;
+}
+
+void MeshRenderer::BuildNodes() {
+    _nodes.clear();
+    if (!model)
+        return;
+    for (const Model::Node& node : model->Nodes()) {
+        SceneObject* parent = node.parent < 0 ? &Object() : _nodes[size_t(node.parent)].Get();
+        SceneObject* object = nullptr;
+        if (parent)
+            for (SceneObject* child : parent->Children())
+                if (child->Name() == node.name)
+                    object = child;
+        if (!object && parent) {
+            object = &SceneObject::Create(node.name, parent);
+            object->SetLayer(parent->GetLayer());
+            _madeNodes.push_back(object);
+        }
+        if (object) {
+            object->SetLocalPosition(node.position);
+            object->SetLocalRotation(node.rotation);
+            object->SetLocalScale(node.scale);
+        }
+        _nodes.push_back(object);
+    }
+}
+
+Ref<SceneObject> MeshRenderer::Node(std::string_view name) const {
+    if (!model)
+        return nullptr;
+    const int index = model->FindNode(name);
+    return index < 0 || size_t(index) >= _nodes.size() ? nullptr : _nodes[size_t(index)];
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    if (!model)
+        return {};
+    bool any = false;
+    Bounds bounds;
+    const auto include = [&](const Mesh& mesh, const SceneObject& object) {
+        const Bounds posed = TransformBounds(
+            mesh.GetBounds(), PoseMatrix(object.Position(), object.Rotation(), object.Scale()));
+        if (any)
+            bounds.Encapsulate(posed);
+        else
+            bounds = posed;
+        any = true;
+    };
+    if (model->RootMesh())
+        include(*model->RootMesh(), Object());
+    for (size_t i = 0; i < _nodes.size() && i < model->Nodes().size(); ++i)
+        if (_nodes[i] && model->Nodes()[i].mesh)
+            include(*model->Nodes()[i].mesh, *_nodes[i]);
+    if (!any)
+        bounds = {Object().Position(), Object().Position()};
+    return bounds;
+}
+
+} // namespace Vorlan

@@ -25,3 +25,10 @@ private:
 };
 
 } // namespace Vorlan
+
+namespace Vorlan {
+
+/// Whether no enabled canvas group at or above `object` forbids interaction.
+bool GroupsAllowInteraction(const SceneObject& object);
+
+} // namespace Vorlan

@@ -52,7 +52,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// A GL texture that someone else owns and keeps alive. Zero shows the colour alone.
-    void SetTexture(uint32_t glTexture) { _texture = glTexture, _pixels.clear(); }
+    void SetTexture(uint32_t glTexture);
     /// Straight RGBA, top row first; the UI uploads it when it next draws.
     void SetPixels(int width, int height, std::vector<uint8_t> rgba);
     /// Which part of the texture shows, in 0..1 from the bottom left.

@@ -80,7 +80,7 @@ private:
     float _pressScale = 1;
     Rect _rect{{-50, -50}, {50, 50}};
     Affine2 _toCanvas;
-    Canvas* _canvas = nullptr; ///< Set by the layout pass.
+    Ref<Canvas> _canvas; ///< Set by the layout pass.
 };
 
 } // namespace Vorlan

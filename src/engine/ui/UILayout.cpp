@@ -1,0 +1,159 @@
+#include "engine/ui/UILayout.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Effects.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+namespace Vorlan {
+
+namespace {
+
+template <class T> T* Enabled(const SceneObject& object) {
+    for (const std::unique_ptr<Component>& component : object.Components())
+        if (T* match = dynamic_cast<T*>(component.get()); match && match->IsEnabled())
+            return match;
+    return nullptr;
+}
+
+Rect Intersect(Rect a, Rect b) {
+    Rect r{{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+           {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+    if (r.max.x < r.min.x)
+        r.max.x = r.min.x;
+    if (r.max.y < r.min.y)
+        r.max.y = r.min.y;
+    return r;
+}
+
+} // namespace
+
+void UILayout::Place(RectTransform& rect, const RectTransform* parent) {
+    const Rect room = parent ? parent->_rect : Rect();
+    const Vector2 roomSize = room.Size();
+    if (const ContentSizeFitter* fitter = Enabled<ContentSizeFitter>(rect.Object())) {
+        const ContentSizeFitter::Fit fits[2] = {fitter->HorizontalFit(), fitter->VerticalFit()};
+        for (int axis = 0; axis < 2; ++axis) {
+            if (fits[axis] == ContentSizeFitter::Fit::Unconstrained)
+                continue;
+            const Vector2 wanted = fits[axis] == ContentSizeFitter::Fit::MinSize
+                                       ? LayoutMinSize(rect)
+                                       : LayoutPreferredSize(rect);
+            const float span = axis == 0 ? roomSize.x * (rect._anchorMax.x - rect._anchorMin.x)
+                                         : roomSize.y * (rect._anchorMax.y - rect._anchorMin.y);
+            (axis == 0 ? rect._sizeDelta.x : rect._sizeDelta.y) =
+                (axis == 0 ? wanted.x : wanted.y) - span;
+        }
+    }
+    const Vector2 low = room.min + roomSize * rect._anchorMin;
+    const Vector2 high = room.min + roomSize * rect._anchorMax;
+    const Vector2 size = high - low + rect._sizeDelta;
+    const Vector2 pivotAt = low + (high - low) * rect._pivot + rect._anchoredPosition;
+    rect._rect = {size * -1 * rect._pivot, size * (Vector2(1, 1) - rect._pivot)};
+    const SceneObject& object = rect.Object();
+    const Vector3 scale = object.LocalScale() * rect._pressScale;
+    const Affine2 local = Affine2::Translation(pivotAt) *
+                          Affine2::Rotation(object.LocalRotation().EulerAngles().z) *
+                          Affine2::Scaling({scale.x, scale.y});
+    rect._toCanvas = parent ? parent->_toCanvas * local : local;
+    if (parent)
+        rect._canvas = parent->_canvas;
+}
+
+void UILayout::Run(Canvas& canvas, UICanvasLayout& out) {
+    out.canvas = &canvas;
+    out.nodes.clear();
+    out.clips.clear();
+    Ref<RectTransform> root = canvas.Get<RectTransform>();
+    if (!root)
+        root = &canvas.Object().Add<RectTransform>();
+    const Vector2 size = canvas.GetMode() == Canvas::Mode::Screen
+                             ? UISystem::Get().CanvasSize(canvas.Match())
+                             : root->_sizeDelta;
+    root->_rect = {size * -1 * root->_pivot, size * (Vector2(1, 1) - root->_pivot)};
+    root->_toCanvas = Affine2::Translation(size * root->_pivot);
+    root->_canvas = &canvas;
+    Visit(canvas.Object(), nullptr, out, UINode(), 0);
+}
+
+void UILayout::Visit(SceneObject& object, const RectTransform* parent, UICanvasLayout& out,
+                     const UINode& inherited, int depth) {
+    if (!object.IsActive())
+        return;
+    // An object under a canvas without a rectangle fills its parent.
+    Ref<RectTransform> rect = object.Get<RectTransform>();
+    if (!rect) {
+        rect = &object.Add<RectTransform>();
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({});
+    }
+    if (parent)
+        Place(*rect, parent);
+
+    UINode node = inherited;
+    node.rect = rect.Get();
+    node.depth = depth;
+    node.graphic = nullptr;
+    node.maskGraphicHidden = false;
+    if (const CanvasGroup* group = Enabled<CanvasGroup>(object)) {
+        node.alpha *= group->Alpha();
+        node.interactable = node.interactable && group->Interactable();
+        node.blocksTouches = node.blocksTouches && group->BlocksTouches();
+    }
+    if (const Greyscale* grey = Enabled<Greyscale>(object))
+        node.greyscale = std::max(node.greyscale, grey->Amount());
+    node.graphic = Enabled<Graphic>(object);
+
+    UINode below = node;
+    if (const Mask* mask = Enabled<Mask>(object)) {
+        const Rect bounds = rect->ScreenRect();
+        below.clip = int(out.clips.size());
+        out.clips.push_back(node.clip >= 0 ? Intersect(out.clips[size_t(node.clip)], bounds)
+                                           : bounds);
+        node.maskGraphicHidden = !mask->ShowGraphic();
+    }
+    out.nodes.push_back(node);
+
+    if (LayoutGroup* group = Enabled<LayoutGroup>(object))
+        group->Arrange();
+    // A copy, since a hook that a layout change triggers could reorder the children.
+    const std::vector<SceneObject*> children = object.Children();
+    for (SceneObject* child : children)
+        Visit(*child, rect, out, below, depth + 1);
+}
+
+bool UILayout::CanvasToScreen(const Canvas& canvas, Vector2 point, Vector2& screen) {
+    if (canvas.GetMode() == Canvas::Mode::Screen) {
+        screen = point * canvas.ScaleFactor();
+        return true;
+    }
+    const UISystem::WorldToScreen& project = UISystem::Get().GetWorldToScreen();
+    const Ref<RectTransform> root = canvas.Get<RectTransform>();
+    if (!project || !root)
+        return false;
+    const Vector2 local = point - root->Size() * root->Pivot();
+    const std::optional<Vector3> seen =
+        project(canvas.Object().TransformPoint(Vector3(local, 0)));
+    if (!seen || seen->z <= 0)
+        return false;
+    screen = seen->XY();
+    return true;
+}
+
+std::array<Vector2, 4> UILayout::ScreenCorners(const RectTransform& rect) {
+    std::array<Vector2, 4> corners{};
+    const Rect r = rect._rect;
+    const Vector2 local[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
+    const Canvas* canvas = rect._canvas;
+    if (!canvas)
+        return corners;
+    for (int i = 0; i < 4; ++i)
+        if (!CanvasToScreen(*canvas, rect._toCanvas.Apply(local[i]), corners[size_t(i)]))
+            return {};
+    return corners;
+}
+
+} // namespace Vorlan

@@ -34,6 +34,7 @@ public:
 protected:
     void OnCreate() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
 private:
     friend class UISystem;

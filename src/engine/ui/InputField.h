@@ -11,7 +11,8 @@ class Text;
 /// A field that the player types into. A tap selects it, which asks the display for text input
 /// (a phone's keyboard); typed text, Backspace, Delete, the arrows, Home, End and Paste edit it at
 /// the caret, Enter ends a single-line edit, and a tap elsewhere deselects. The `placeholder`
-/// shows while it is empty. One field is selected at a time.
+/// shows while it is empty, and `caret`, a child of the text's object, blinks at the insertion
+/// point. One field is selected at a time.
 class InputField : public Component, public TouchTarget {
 public:
     enum class ContentType { Standard, Alphanumeric, IntegerNumber, Name, Email, Password };

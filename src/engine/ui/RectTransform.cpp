@@ -37,6 +37,14 @@ Rect RectTransform::CanvasRect() const {
     return bounds;
 }
 
+Rect RectTransform::CurrentCanvasRect() const {
+    Vector2 shift = _anchoredPosition - _placedPosition;
+    if (const RectTransform* parent = ParentRect())
+        shift = parent->_toCanvas.ApplyVector(shift);
+    const Rect placed = CanvasRect();
+    return {placed.min + shift, placed.max + shift};
+}
+
 Rect RectTransform::ScreenRect() const {
     Rect bounds{{1e30f, 1e30f}, {-1e30f, -1e30f}};
     for (Vector2 p : UILayout::ScreenCorners(*this)) {

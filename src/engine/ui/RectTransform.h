@@ -63,6 +63,12 @@ public:
     /// Lays out the canvas that this object is on, now.
     void ForceUpdate();
 
+    /// The anchored position as of the last layout, which the rectangles above still reflect.
+    Vector2 PlacedPosition() const { return _placedPosition; }
+    /// `CanvasRect`, moved by however far the anchored position changed since the last layout,
+    /// for controls that move their content between layouts.
+    Rect CurrentCanvasRect() const;
+
     /// A second scale on top of the object's own, which controls animate (a pressed button
     /// squashes) without fighting tweens of the object's scale.
     void SetPressScale(float scale) { _pressScale = scale; }
@@ -78,6 +84,7 @@ private:
     Vector2 _sizeDelta{100, 100};
 
     float _pressScale = 1;
+    Vector2 _placedPosition;
     Rect _rect{{-50, -50}, {50, 50}};
     Affine2 _toCanvas;
     Ref<Canvas> _canvas; ///< Set by the layout pass.

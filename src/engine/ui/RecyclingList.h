@@ -100,6 +100,7 @@ private:
     std::map<int, Ref<CellView>> _active;
     std::vector<Ref<CellView>> _recycled;
     float _shownPosition = -1;
+    float _shownLength = -1;
     int _nextCellIndex = 0;
 };
 

@@ -52,6 +52,7 @@ void UILayout::Place(RectTransform& rect, const RectTransform* parent) {
     const Vector2 high = room.min + roomSize * rect._anchorMax;
     const Vector2 size = high - low + rect._sizeDelta;
     const Vector2 pivotAt = low + (high - low) * rect._pivot + rect._anchoredPosition;
+    rect._placedPosition = rect._anchoredPosition;
     rect._rect = {size * -1 * rect._pivot, size * (Vector2(1, 1) - rect._pivot)};
     const SceneObject& object = rect.Object();
     const Vector3 scale = object.LocalScale() * rect._pressScale;

@@ -62,12 +62,10 @@ void Button::Squash(float to, float seconds, Ease ease) {
     const Ref<RectTransform> rect = Get<RectTransform>();
     if (!rect)
         return;
-    _squash = Tween::Value(*this, rect->PressScale(), to, seconds,
-                           [rect](float scale) {
-                               if (rect)
-                                   rect->SetPressScale(scale);
-                           })
-                  .SetEase(ease);
+    _squash = Tween::Value(*this, rect->PressScale(), to, seconds, [rect](float scale) {
+                  if (rect)
+                      rect->SetPressScale(scale);
+              }).SetEase(ease);
 }
 
 void Button::OnDisable() {

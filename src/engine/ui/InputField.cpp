@@ -35,15 +35,18 @@ size_t PreviousCharacter(const std::string& text, size_t at) {
 }
 
 size_t CountCharacters(std::string_view text) {
-    return size_t(std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuation(c); }));
+    return size_t(
+        std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuation(c); }));
 }
 
 /// The first code point of `text` and its length in bytes. Bad bytes read as one U+FFFD each.
 std::pair<char32_t, size_t> Decode(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
-    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3
-                                        : (lead >> 3) == 30  ? 4
-                                                             : 0;
+    const size_t length = lead < 0x80         ? 1
+                          : (lead >> 5) == 6  ? 2
+                          : (lead >> 4) == 14 ? 3
+                          : (lead >> 3) == 30 ? 4
+                                              : 0;
     if (length == 0 || length > text.size())
         return {0xFFFD, 1};
     char32_t point = length == 1 ? lead : lead & (0x7F >> length);
@@ -290,7 +293,9 @@ void InputField::LateUpdate() {
     const float whole = TextEngine::Measure(shownText, style).x;
     const RectTransform& box = label.GetRect();
     const int column = int(label.GetAlignment()) % 3;
-    const float start = column == 0 ? 0 : column == 1 ? (box.Width() - whole) / 2 : box.Width() - whole;
+    const float start = column == 0   ? 0
+                        : column == 1 ? (box.Width() - whole) / 2
+                                      : box.Width() - whole;
     caret->SetAnchors({0, 0.5f}, {0, 0.5f});
     caret->SetAnchoredPosition({start + prefix, 0});
 }

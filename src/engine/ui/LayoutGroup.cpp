@@ -26,7 +26,8 @@ void PlaceChild(RectTransform& child, Vector2 topLeft, Vector2 size) {
     child.SetAnchors({0, 1}, {0, 1});
     child.SetSizeDelta(size);
     const Vector2 pivot = child.Pivot();
-    child.SetAnchoredPosition({topLeft.x + pivot.x * size.x, -(topLeft.y + (1 - pivot.y) * size.y)});
+    child.SetAnchoredPosition(
+        {topLeft.x + pivot.x * size.x, -(topLeft.y + (1 - pivot.y) * size.y)});
 }
 
 } // namespace
@@ -70,8 +71,8 @@ Vector2 LayoutPreferredSize(const RectTransform& rect) {
     if (const LayoutGroup* group = Enabled<LayoutGroup>(object)) {
         size = group->PreferredSize();
     } else if (const Text* text = Enabled<Text>(object)) {
-        size = text->Wraps() ? Vector2(rect.Width(), text->PreferredHeight())
-                             : text->PreferredSize();
+        size =
+            text->Wraps() ? Vector2(rect.Width(), text->PreferredHeight()) : text->PreferredSize();
     }
     if (const LayoutElement* element = Enabled<LayoutElement>(object)) {
         const Vector2 preferred = element->PreferredSize();
@@ -157,8 +158,8 @@ void LinearLayout::Arrange() {
     const bool control[2] = {_controlChildWidth, _controlChildHeight};
     const bool expand[2] = {_childForceExpandWidth, _childForceExpandHeight};
     const int cross = 1 - _axis;
-    const Vector2 inner = own->Size() - Vector2(_padding.left + _padding.right,
-                                                _padding.top + _padding.bottom);
+    const Vector2 inner =
+        own->Size() - Vector2(_padding.left + _padding.right, _padding.top + _padding.bottom);
 
     std::vector<Vector2> sizes;
     std::vector<float> weights;
@@ -238,8 +239,8 @@ void GridLayout::Arrange() {
     const auto [columns, rows] = Shape(int(children.size()));
     const Vector2 block{float(columns) * _cellSize.x + float(columns - 1) * _spacing.x,
                         float(rows) * _cellSize.y + float(rows - 1) * _spacing.y};
-    const Vector2 inner = own->Size() - Vector2(_padding.left + _padding.right,
-                                                _padding.top + _padding.bottom);
+    const Vector2 inner =
+        own->Size() - Vector2(_padding.left + _padding.right, _padding.top + _padding.bottom);
     const Vector2 start{_padding.left + Offset(0, inner.x, block.x),
                         _padding.top + Offset(1, inner.y, block.y)};
     for (size_t i = 0; i < children.size(); ++i) {

@@ -42,7 +42,8 @@ std::string FormatTerm(std::string_view pattern, const std::vector<std::string>&
         const size_t close = pattern[i] == '{' ? pattern.find('}', i) : std::string_view::npos;
         if (close != std::string_view::npos && close > i + 1) {
             const std::string_view digits = pattern.substr(i + 1, close - i - 1);
-            if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+            if (std::all_of(digits.begin(), digits.end(),
+                            [](char c) { return c >= '0' && c <= '9'; }) &&
                 digits.size() < 4) {
                 const size_t index = size_t(std::stoi(std::string(digits)));
                 if (index < arguments.size()) {

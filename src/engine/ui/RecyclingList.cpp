@@ -94,8 +94,7 @@ void RecyclingList::ReloadData(float normalizedPosition) {
 }
 
 float RecyclingList::ScrollSize() const {
-    const float length = _offsets.empty() ? 0
-                                          : _offsets.back() + _sizes.back() + _paddingEnd;
+    const float length = _offsets.empty() ? 0 : _offsets.back() + _sizes.back() + _paddingEnd;
     return std::max(0.f, length - ViewLength());
 }
 

@@ -14,8 +14,8 @@ void Sprite::Load(const AssetFile& file) {
     _name = file.name;
     _svg = file.bytes;
     GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(_svg.data()), _svg.size(), &error);
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(_svg.data()),
+                                                   _svg.size(), &error);
     if (!handle) {
         const std::string message = error ? error->message : "not an SVG file";
         g_clear_error(&error);

@@ -52,9 +52,7 @@ Vector2 Text::PreferredSize(float maxWidth) const {
     return TextEngine::Measure(_text, style);
 }
 
-float Text::PreferredHeight() const {
-    return PreferredSize(_wrap ? GetRect().Width() : 1e9f).y;
-}
+float Text::PreferredHeight() const { return PreferredSize(_wrap ? GetRect().Width() : 1e9f).y; }
 
 float Text::FittedSize() const {
     if (!_autoSize || _text.empty())
@@ -87,7 +85,9 @@ void Text::Populate(UIMesh& mesh) const {
     const Vector2 size = image.boxSize;
     float x = box.min.x;
     if (!_wrap)
-        x = column == 0 ? box.min.x : column == 1 ? box.Center().x - size.x / 2 : box.max.x - size.x;
+        x = column == 0   ? box.min.x
+            : column == 1 ? box.Center().x - size.x / 2
+                          : box.max.x - size.x;
     const float y = row == 0   ? box.max.y - size.y
                     : row == 1 ? box.Center().y - size.y / 2
                                : box.min.y;

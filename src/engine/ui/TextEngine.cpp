@@ -63,15 +63,15 @@ void SetColor(cairo_t* cairo, Color color) {
 std::string TextStyle::Key() const {
     return fmt::format("{}|{}|{}|{}|{}|{},{},{},{}|{},{},{},{}|{}|{},{},{},{}|{},{}", size, bold,
                        wrapWidth, horizontal, lineSpacing, color.r, color.g, color.b, color.a,
-                       outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a,
-                       outlineWidth, shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a,
-                       shadowOffset.x, shadowOffset.y);
+                       outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a, outlineWidth,
+                       shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a, shadowOffset.x,
+                       shadowOffset.y);
 }
 
 Vector2 TextEngine::Measure(std::string_view text, const TextStyle& style) {
     static std::unordered_map<std::string, Vector2> cache;
-    std::string key = fmt::format("{}|{}|{}|{}", style.size, style.bold, style.wrapWidth,
-                                  style.lineSpacing);
+    std::string key =
+        fmt::format("{}|{}|{}|{}", style.size, style.bold, style.wrapWidth, style.lineSpacing);
     key.append("|").append(text);
     if (const auto found = cache.find(key); found != cache.end())
         return found->second;
@@ -95,10 +95,9 @@ TextImage TextEngine::Rasterize(std::string_view text, const TextStyle& style,
     const Owned<PangoLayout> layout = MakeLayout(SharedContext(), text, style, pixelsPerUnit);
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout.get(), nullptr, &logical);
-    const float shadowReach = style.shadowColor.a > 0
-                                  ? std::max(std::abs(style.shadowOffset.x),
-                                             std::abs(style.shadowOffset.y))
-                                  : 0;
+    const float shadowReach = style.shadowColor.a > 0 ? std::max(std::abs(style.shadowOffset.x),
+                                                                 std::abs(style.shadowOffset.y))
+                                                      : 0;
     image.padding = style.outlineWidth + shadowReach + 2 / pixelsPerUnit;
     const int pad = int(std::ceil(image.padding * pixelsPerUnit));
     image.padding = float(pad) / pixelsPerUnit;

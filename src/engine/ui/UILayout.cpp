@@ -136,8 +136,7 @@ bool UILayout::CanvasToScreen(const Canvas& canvas, Vector2 point, Vector2& scre
     if (!project || !root)
         return false;
     const Vector2 local = point - root->Size() * root->Pivot();
-    const std::optional<Vector3> seen =
-        project(canvas.Object().TransformPoint(Vector3(local, 0)));
+    const std::optional<Vector3> seen = project(canvas.Object().TransformPoint(Vector3(local, 0)));
     if (!seen || seen->z <= 0)
         return false;
     screen = seen->XY();

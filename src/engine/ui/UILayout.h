@@ -19,7 +19,7 @@ class TouchTarget;
 struct UINode {
     Ref<RectTransform> rect;
     Ref<Graphic> graphic; ///< Enabled, or null.
-    float alpha = 1;            ///< Of the canvas groups above, multiplied.
+    float alpha = 1;      ///< Of the canvas groups above, multiplied.
     float greyscale = 0;
     bool blocksTouches = true;
     bool interactable = true;

@@ -176,8 +176,18 @@ struct UIMesh::Renderer {
                 return;
             const Color c = corners[i].color;
             const float a = c.a * alpha;
-            out[i] = {screen.x, screen.y, corners[i].uv.x, flip ? 1 - corners[i].uv.y : corners[i].uv.y,
-                      c.r * a, c.g * a, c.b * a, a, grey, 0, -1, 0};
+            out[i] = {screen.x,
+                      screen.y,
+                      corners[i].uv.x,
+                      flip ? 1 - corners[i].uv.y : corners[i].uv.y,
+                      c.r * a,
+                      c.g * a,
+                      c.b * a,
+                      a,
+                      grey,
+                      0,
+                      -1,
+                      0};
         }
         if (batches.empty())
             Begin(white, true);
@@ -349,9 +359,8 @@ void UIRenderer::Draw(const std::vector<UICanvasLayout>& canvases, Vector2 scree
                     Vector2 local = screen;
                     if (canvas->GetMode() == Canvas::Mode::Screen)
                         local = back.Apply(screen / canvas->ScaleFactor());
-                    const float across =
-                        ((local.x - box.min.x) + (local.y - box.min.y) * lean) /
-                        std::max(box.Width() + box.Height() * lean, 1.f);
+                    const float across = ((local.x - box.min.x) + (local.y - box.min.y) * lean) /
+                                         std::max(box.Width() + box.Height() * lean, 1.f);
                     const float a = c.a * node.alpha;
                     v.r = c.r * a, v.g = c.g * a, v.b = c.b * a, v.a = a;
                     v.shineU = across;

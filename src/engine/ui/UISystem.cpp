@@ -89,9 +89,8 @@ struct UISystem::State {
                     continue;
                 if (!rect->ContainsScreenPoint(point))
                     continue;
-                const float scale = canvas->GetMode() == Canvas::Mode::Screen
-                                        ? canvas->ScaleFactor()
-                                        : 1;
+                const float scale =
+                    canvas->GetMode() == Canvas::Mode::Screen ? canvas->ScaleFactor() : 1;
                 return Hit{&*node, ChainAbove(graphic->Object()), 1 / scale};
             }
         }
@@ -148,8 +147,9 @@ void UISystem::HandleInput() {
     if (!Input::Exists())
         return;
     std::vector<Touch>& touches = Input::Touches();
-    const bool anyBegan = std::any_of(touches.begin(), touches.end(),
-                                      [](const Touch& t) { return t.phase == Touch::Phase::Began; });
+    const bool anyBegan = std::any_of(touches.begin(), touches.end(), [](const Touch& t) {
+        return t.phase == Touch::Phase::Began;
+    });
     if (anyBegan || !_state->laidOut)
         UpdateLayout();
 
@@ -160,8 +160,9 @@ void UISystem::HandleInput() {
             track.start = touch.position;
             const std::optional<State::Hit> hit = _state->HitAt(touch.position);
             if (InputField* field = _state->selected;
-                field && !(hit && hit->node->rect && hit->node->rect->Object().IsDescendantOf(
-                                                         field->Object())) &&
+                field &&
+                !(hit && hit->node->rect &&
+                  hit->node->rect->Object().IsDescendantOf(field->Object())) &&
                 !(hit && &hit->node->rect->Object() == &field->Object()))
                 field->Deselect();
             if (hit) {
@@ -295,8 +296,8 @@ std::vector<UIControlInfo> UISystem::VisibleControls() const {
             if (const Ref<Button> button = object.Get<Button>();
                 button && button->IsActiveAndEnabled()) {
                 const Ref<Text> label = object.GetInChildren<Text>();
-                controls.push_back({object.Path(), label ? label->GetText() : std::string(),
-                                    bounds, true, button->IsInteractable()});
+                controls.push_back({object.Path(), label ? label->GetText() : std::string(), bounds,
+                                    true, button->IsInteractable()});
             }
             if (const Text* text = dynamic_cast<const Text*>(node.graphic.Get());
                 text && !text->GetText().empty() && text->GetColor().a > 0.01f)

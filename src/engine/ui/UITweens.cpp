@@ -18,7 +18,9 @@ Tween AnchorMoveX(RectTransform& rect, float to, float seconds) {
     Ref<RectTransform> target = &rect;
     return Tween::Property(
         rect, [target] { return target->AnchoredPosition().x; },
-        [target](float x) { target->SetAnchoredPosition({x, target->AnchoredPosition().y}); },
+        [target](float x) {
+            target->SetAnchoredPosition({x, target->AnchoredPosition().y});
+        },
         to, seconds);
 }
 
@@ -26,7 +28,9 @@ Tween AnchorMoveY(RectTransform& rect, float to, float seconds) {
     Ref<RectTransform> target = &rect;
     return Tween::Property(
         rect, [target] { return target->AnchoredPosition().y; },
-        [target](float y) { target->SetAnchoredPosition({target->AnchoredPosition().x, y}); },
+        [target](float y) {
+            target->SetAnchoredPosition({target->AnchoredPosition().x, y});
+        },
         to, seconds);
 }
 
@@ -40,8 +44,8 @@ Tween SizeDelta(RectTransform& rect, Vector2 to, float seconds) {
 Tween Fade(CanvasGroup& group, float to, float seconds) {
     Ref<CanvasGroup> target = &group;
     return Tween::Property(
-        group, [target] { return target->Alpha(); }, [target](float a) { target->SetAlpha(a); },
-        to, seconds);
+        group, [target] { return target->Alpha(); }, [target](float a) { target->SetAlpha(a); }, to,
+        seconds);
 }
 
 Tween Fade(Graphic& graphic, float to, float seconds) {

@@ -122,7 +122,12 @@ public:
     }
 
     void Read(const Json& json, const ReadContext&) {
-        *this = json.IsNull() ? Asset() : Named(json.AsString());
+        try {
+            *this = json.IsNull() ? Asset() : Named(json.AsString());
+        } catch (const ContentError& error) {
+            // As a field's error, so that the message names the field too.
+            throw JsonError(error.what());
+        }
     }
 
 private:

@@ -17,7 +17,10 @@ void TemplateAsset::Load(const AssetFile& file) {
 SceneObject& TemplateAsset::Build(SceneObject* parent, Scene& scene) const {
     ObjectBuilder builder("templates/" + _name + ".json");
     try {
-        SceneObject& root = builder.Build(_source, parent, scene);
+        // Expanded once: pooled copies of one template are built often.
+        if (_expanded.IsNull())
+            _expanded = builder.Expand(_source, nullptr);
+        SceneObject& root = builder.BuildExpanded(_expanded, parent, scene);
         builder.ReadFields();
         return root;
     } catch (...) {

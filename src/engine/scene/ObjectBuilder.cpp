@@ -18,22 +18,30 @@ constexpr std::string_view ObjectKeys[] = {"name",   "position", "rotation", "sc
 } // namespace
 
 void ObjectBuilder::Fail(const SceneObject* object, std::string_view what) const {
-    throw ContentError(
-        fmt::format("{}: {}: {}", _file, object ? object->Path() : std::string("(file)"), what));
+    Fail(object ? object->Path() : std::string("(file)"), what);
+}
+
+void ObjectBuilder::Fail(std::string_view objectPath, std::string_view what) const {
+    throw ContentError(fmt::format("{}: {}: {}", _file, objectPath, what));
+}
+
+Json ObjectBuilder::Expand(const Json& source, const SceneObject* parent) const {
+    try {
+        return ExpandTemplate(source);
+    } catch (const std::runtime_error& error) {
+        const Json& name = source["name"];
+        const std::string own = name.IsString() ? name.AsString() : std::string("(object)");
+        Fail(parent ? parent->Path() + "/" + own : own, error.what());
+    }
 }
 
 SceneObject& ObjectBuilder::Build(const Json& source, SceneObject* parent, Scene& scene) {
-    if (!source.IsObject())
+    return BuildExpanded(Expand(source, parent), parent, scene);
+}
+
+SceneObject& ObjectBuilder::BuildExpanded(const Json& json, SceneObject* parent, Scene& scene) {
+    if (!json.IsObject())
         Fail(parent, "expected an object");
-    Json json;
-    try {
-        json = ExpandTemplate(source);
-    } catch (const std::runtime_error& error) {
-        Fail(parent, fmt::format("'{}': {}",
-                                 source["name"].IsString() ? source["name"].AsString()
-                                                           : std::string("object"),
-                                 error.what()));
-    }
     std::string name = "Object";
     if (const Json* given = json.Find("name"); given && given->IsString())
         name = given->AsString();
@@ -73,7 +81,7 @@ void ObjectBuilder::BuildInto(SceneObject& object, const Json& json) {
         if (!children->IsArray())
             Fail(&object, "children: expected a list of objects");
         for (const Json& child : children->Items())
-            Build(child, &object, object.GetScene());
+            BuildExpanded(child, &object, object.GetScene());
     }
 }
 

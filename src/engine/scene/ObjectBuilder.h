@@ -20,6 +20,10 @@ public:
 
     /// Throws `ContentError`; what was built so far stays until `Discard`.
     SceneObject& Build(const Json& object, SceneObject* parent, Scene& scene);
+    /// The object with its templates expanded. Throws `ContentError`.
+    Json Expand(const Json& object, const SceneObject* parent) const;
+    /// As `Build`, for an object whose templates are expanded already.
+    SceneObject& BuildExpanded(const Json& object, SceneObject* parent, Scene& scene);
     /// Throws `ContentError`.
     void ReadFields();
 
@@ -30,6 +34,7 @@ public:
     static void Activate(SceneObject& root) { root.RefreshActive(); }
 
     [[noreturn]] void Fail(const SceneObject* object, std::string_view what) const;
+    [[noreturn]] void Fail(std::string_view objectPath, std::string_view what) const;
 
 private:
     struct PendingFields {

@@ -97,18 +97,33 @@ void World::RunStarts() {
     _loadsStarting.clear();
 }
 
-void World::LoadNow(PendingLoad& load) {
-    const std::string file = "scenes/" + load.name + ".json";
-    auto scene = std::make_unique<Scene>(load.name);
-    ObjectBuilder builder(file);
+std::unique_ptr<Scene> World::Build(std::string_view name) {
+    auto scene = std::make_unique<Scene>(std::string(name));
+    ObjectBuilder builder("scenes/" + std::string(name) + ".json");
     try {
-        const SceneFile& source = Assets::Load<SceneFile>(load.name);
+        const SceneFile& source = Assets::Load<SceneFile>(name);
         for (const Json& object : source.objects)
             builder.Build(object, nullptr, *scene);
         builder.ReadFields();
+    } catch (...) {
+        builder.Discard();
+        throw;
+    }
+    return scene;
+}
+
+void World::Verify(std::string_view name) {
+    const std::unique_ptr<Scene> scene = Build(name);
+    for (SceneObject* root : std::vector(scene->_roots))
+        Discard(*root);
+}
+
+void World::LoadNow(PendingLoad& load) {
+    std::unique_ptr<Scene> scene;
+    try {
+        scene = Build(load.name);
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
-        builder.Discard();
         load.operation._state->done = true;
         return;
     }

@@ -65,6 +65,9 @@ public:
     Scene& PrototypeScene() { return *_prototypes; }
 
     SceneOperation Load(std::string_view name);
+    /// Builds a scene file and reads every field, then throws the scene away without running a
+    /// hook: how the content check finds bad files. Throws `ContentError`.
+    void Verify(std::string_view name);
     SceneOperation Unload(std::string_view name);
     Ref<Scene> Find(std::string_view name) const;
     std::vector<Ref<Scene>> Loaded() const;
@@ -99,6 +102,8 @@ private:
     };
 
     void LoadNow(PendingLoad& load);
+    /// Every object of the file, inactive, with its fields read. Throws `ContentError`.
+    std::unique_ptr<Scene> Build(std::string_view name);
     void DestroyObject(SceneObject& object);
     void DestroyScene(Scene& scene);
 

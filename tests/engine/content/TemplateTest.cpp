@@ -1,0 +1,97 @@
+#include "engine/content/Probe.h"
+#include "engine/scene/EngineFixture.h"
+#include "engine/scene/Pool.h"
+#include "engine/scene/Tween.h"
+
+#include <gmock/gmock.h>
+
+namespace Vorlan::Testing {
+namespace {
+
+class TemplateTest : public EngineFixture {
+protected:
+    TemplateTest() {
+        WriteContent("templates/test/Badge.json", R"({
+            // A root with two children and two parameters.
+            "name": "Badge",
+            "parameters": {"label": "none", "tint": "cream"},
+            "Probe": {"text": "$label", "color": "$tint"},
+            "children": [{"name": "Icon", "Probe": {"text": "icon"}},
+                         {"name": "Glow", "Probe": {"text": "glow"}}]
+        })");
+        WriteContent("templates/test/BigBadge.json", R"({
+            "template": "test/Badge", "with": {"label": "$size"},
+            "parameters": {"size": "big"}, "scale": 2
+        })");
+    }
+
+    static std::vector<std::string> ChildNames(const SceneObject& object) {
+        std::vector<std::string> names;
+        for (const SceneObject* child : object.Children())
+            names.push_back(child->Name());
+        return names;
+    }
+};
+
+TEST_F(TemplateTest, InstancesTakeParametersOverridesAndChildren) {
+    const Ref<Scene> scene = LoadScene("Menu", R"({"objects": [{
+        "name": "Play", "template": "test/Badge", "position": [1, 2, 3],
+        "with": {"label": "play"},
+        "Probe": {"color": "strawberry/0.5"},
+        "overrides": {"Icon": {"active": false}, "Glow": {"Probe": null}},
+        "children": [{"name": "Extra"}]
+    }, {"name": "Big", "template": "test/BigBadge", "with": {"size": "huge"}}]})");
+    ASSERT_TRUE(scene);
+    SceneObject& play = *scene->Roots()[0];
+    EXPECT_EQ(play.Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(play.Get<Probe>()->text, "play") << "a field the instance leaves out is kept";
+    EXPECT_FLOAT_EQ(play.Get<Probe>()->color.a, 0.5f);
+    EXPECT_THAT(ChildNames(play), testing::ElementsAre("Icon", "Glow", "Extra"));
+    EXPECT_FALSE(play.Find("Icon")->IsActiveSelf());
+    EXPECT_FALSE(play.Find("Glow")->Get<Probe>());
+
+    // A template built on another passes its own parameter down.
+    SceneObject& big = *scene->Roots()[1];
+    EXPECT_EQ(big.Get<Probe>()->text, "huge");
+    EXPECT_EQ(big.LocalScale(), Vector3::One * 2);
+    EXPECT_EQ(big.Get<Probe>()->color, Color::FromHex("#fff4de"));
+}
+
+TEST_F(TemplateTest, CodeInstantiatesCopiesAndReadsPrototypes) {
+    const Template<Probe> badge = Template<Probe>::Named("test/Badge");
+    // The prototype has the template's fields but has run no hook.
+    EXPECT_EQ(badge->text, "none");
+    EXPECT_FALSE(badge->created);
+
+    SceneObject& parent = SceneObject::Create("Shelf");
+    const Ref<Probe> copy = badge.Instantiate({0, 1, 0}, {}, &parent);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->created);
+    EXPECT_EQ(copy->Object().Parent(), &parent);
+    EXPECT_EQ(copy->Object().Position(), Vector3(0, 1, 0));
+    EXPECT_NE(&copy->Object(), &badge->Object());
+}
+
+TEST_F(TemplateTest, PoolReusesCopiesAndEndsTheirTweens) {
+    const Template<Probe> badge = Template<Probe>::Named("test/Badge");
+    const Ref<Probe> first = Pool::Spawn(badge, {1, 0, 0});
+    ASSERT_TRUE(first);
+    const Tween tween = Tween::Scale(first->Object(), 3, 1);
+    Pool::Despawn(first->Object());
+    EXPECT_FALSE(first->Object().IsActive());
+    EXPECT_FALSE(tween.IsPlaying());
+
+    const Ref<Probe> second = Pool::Spawn(badge, {2, 0, 0});
+    EXPECT_EQ(second.Get(), first.Get());
+    EXPECT_TRUE(second->Object().IsActive());
+    EXPECT_EQ(second->Object().Position(), Vector3(2, 0, 0));
+
+    // An object that did not come from the pool is destroyed instead.
+    const Ref<SceneObject> stray = &SceneObject::Create("Stray");
+    Pool::Despawn(*stray);
+    RunFrames(1);
+    EXPECT_FALSE(stray);
+}
+
+} // namespace
+} // namespace Vorlan::Testing

@@ -6,9 +6,10 @@
 
 namespace Vorlan {
 
-/// A walkable grid over the floor, level with its object, in which agents find their way. Cells
-/// are blocked by the solid colliders of `obstacleLayers` that stand within the agent's height and
-/// reach, and triggers never block. Rescan after the obstacles change, such as when a station is
+/// A walkable grid over the floor, level with its object and aligned with the world's axes, in
+/// which agents find their way. Cells are blocked by the static and kinematic solid colliders of
+/// `obstacleLayers` that stand within the agent's height and reach; triggers and bodies that the
+/// physics moves never block. Rescan after the obstacles change, such as when a station is
 /// built: a scan costs a few milliseconds for a store-sized floor.
 class GridGraph final : public Component {
 public:
@@ -82,6 +83,7 @@ private:
     mutable std::vector<float> _cost;
     mutable std::vector<int> _cameFrom;
     mutable std::vector<uint32_t> _visited;
+    mutable std::vector<std::pair<float, int>> _open;
     mutable uint32_t _searchStamp = 0;
 };
 

@@ -22,7 +22,7 @@ public:
     void SearchPath();
     /// Whether a search was asked for and has not run yet.
     bool PathPending() const { return _pending; }
-    /// Whether the last search found a way, and the agent has not arrived yet.
+    /// Whether the last search found a way. It stays so after the agent arrives.
     bool HasPath() const { return _hasPath; }
     /// Whether the agent stands within `endReachedDistance` of the end of its path. The end is
     /// the destination, or the nearest reachable point to it.
@@ -45,8 +45,8 @@ public:
     float endReachedDistance = 0.2f;
     /// Slows down over this distance before the end.
     float slowdownDistance = 0.6f;
-    /// Seconds between searches on its own while it has a destination; also when the graph
-    /// was rescanned.
+    /// Seconds between searches on its own while it walks. A rescan of the graph that blocks the
+    /// path ahead makes it search at once.
     float repathRate = 2;
     /// Whether gravity pulls a dynamic body while it walks; off, it neither falls nor rises.
     bool useGravity = true;
@@ -59,7 +59,8 @@ protected:
 
 private:
     void Walk(float seconds);
-    void Stop();
+    /// Where the agent stands for the physics.
+    Vector3 Standing() const;
 
     std::vector<Vector3> _path;
     Vector3 _destination;
@@ -68,6 +69,7 @@ private:
     bool _pending = false;
     bool _hasPath = false;
     bool _reachedEnd = false;
+    bool _moving = false;
     double _lastSearch = -1e9;
     uint32_t _graphVersion = 0;
 };

@@ -33,6 +33,12 @@ enum class Freeze : uint8_t {
 constexpr Freeze operator|(Freeze a, Freeze b) { return Freeze(uint8_t(a) | uint8_t(b)); }
 constexpr bool Has(Freeze set, Freeze axes) { return (uint8_t(set) & uint8_t(axes)) != 0; }
 
+/// In content, one name or a list of them: `["PositionY", "Rotation"]`.
+template <> struct Codec<Freeze> {
+    static void Read(Freeze& value, const Json& json, const ReadContext& context);
+    static Json Write(const Freeze& value);
+};
+
 /// Makes its object a body that the physics moves: the colliders on the object and below it, down
 /// to the next body, are its shape. A kinematic body goes where its object is put, or where
 /// `MovePosition` sends it, and pushes dynamic bodies aside without being pushed.
@@ -85,6 +91,7 @@ private:
     Detail::PhysicsBody* _body = nullptr; ///< Owned by the physics world while registered.
     Vector3 _velocity, _angularVelocity;
     Vector3 _force, _torque;       ///< Gathered for the next step.
+    Vector3 _impulse, _angularImpulse;
     bool _velocityChanged = false; ///< Set by the game since the last step.
     std::optional<Vector3> _movePosition;
     std::optional<Quaternion> _moveRotation;

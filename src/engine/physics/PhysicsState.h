@@ -1,0 +1,168 @@
+#pragma once
+
+// The physics world's own state, shared by the physics sources only: nothing outside
+// src/engine/physics includes this, so Bullet stays out of every other header.
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace Vorlan {
+namespace Detail {
+
+inline btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBullet(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBullet(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline btTransform ToBullet(Vector3 position, Quaternion rotation) {
+    return btTransform(ToBullet(rotation), ToBullet(position));
+}
+
+/// What a collider's Bullet shape was made from, so that a change of any of it shows.
+struct ShapeKey {
+    int kind = -1;
+    Vector3 size;
+    float radius = 0;
+    float height = 0;
+    int axis = 0;
+    Vector3 scale;
+    bool trigger = false;
+    bool operator==(const ShapeKey&) const = default;
+};
+
+/// Tells what a Bullet object in the world stands for, through its user index.
+enum ObjectKind { ShapeObject = 1, BodyObject = 2 };
+
+struct PhysicsBody;
+
+/// One registered collider.
+struct PhysicsShape {
+    Collider* collider = nullptr;
+    uint32_t serial = 0;
+    std::unique_ptr<btCollisionShape> shape;
+    /// Its own object in the world, which a static collider and every trigger has. A solid
+    /// collider of a body is a child of the body's compound instead.
+    std::unique_ptr<btCollisionObject> object;
+    PhysicsBody* body = nullptr;
+    int childIndex = -1;
+    /// The pose relative to the body, for one that has a body.
+    btTransform local = btTransform::getIdentity();
+    ShapeKey key;
+    uint32_t poseVersion = ~0u;
+    int appliedLayer = -1;
+    bool inWorld = false;
+};
+
+/// One registered body.
+struct PhysicsBody {
+    Rigidbody* rigidbody = nullptr;
+    std::unique_ptr<btCompoundShape> compound;
+    /// Stands in for the shape of a body with no solid collider, which meets nothing.
+    std::unique_ptr<btSphereShape> placeholder;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<PhysicsShape*> solids;
+    std::vector<PhysicsShape*> triggers;
+    /// The last two simulated poses, for interpolation.
+    btTransform previous = btTransform::getIdentity();
+    btTransform current = btTransform::getIdentity();
+    uint32_t writtenVersion = ~0u; ///< The object's pose version after the world last posed it.
+    Vector3 writtenPosition;       ///< And the pose that it wrote.
+    Quaternion writtenRotation;
+    bool inWorld = false;
+    bool shapeDirty = true;
+    // The settings last handed to Bullet.
+    float appliedMass = -1;
+    int appliedLayer = -1;
+    bool appliedKinematic = false;
+    bool placedOnce = false;
+};
+
+/// One registered joint.
+struct PhysicsJoint {
+    Joint* joint = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;
+    PhysicsBody* a = nullptr;
+    PhysicsBody* b = nullptr;
+};
+
+/// Two colliders, the lower serial first, as they met in one step.
+struct ColliderPair {
+    uint32_t first = 0, second = 0;
+    Ref<Collider> a, b;
+    // For contacts: where they touch, the normal pointing from `b` toward `a`.
+    Vector3 point, normal;
+
+    bool operator<(const ColliderPair& other) const {
+        return first != other.first ? first < other.first : second < other.second;
+    }
+    bool SameAs(const ColliderPair& other) const {
+        return first == other.first && second == other.second;
+    }
+};
+
+/// The layer, body and kind of a Bullet object, as the filters need them.
+struct ObjectInfo {
+    PhysicsShape* shape = nullptr; ///< For an object of its own.
+    PhysicsBody* body = nullptr;   ///< The body it is or belongs to.
+    int layer = 0;
+    bool trigger = false;
+
+    static ObjectInfo Of(const btCollisionObject& object);
+    /// The collider behind a child `index` of the object, or the object's own.
+    PhysicsShape* ShapeAt(int index) const;
+};
+
+} // namespace Detail
+
+struct PhysicsWorld::State {
+    State();
+    ~State();
+
+    /// Brings Bullet up to date with the components: who belongs to whom, shapes, poses, settings.
+    void Sync();
+    /// Whether objects of these two infos may meet at all.
+    bool MayMeet(const Detail::ObjectInfo& a, const Detail::ObjectInfo& b) const;
+    bool LayersMeet(int a, int b) const { return (ignored[a] >> b & 1) == 0; }
+    /// Puts every object back into the broadphase, so that pairs are filtered anew.
+    void Refilter();
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::unique_ptr<btOverlapFilterCallback> filter;
+
+    std::vector<std::unique_ptr<Detail::PhysicsShape>> shapes;
+    std::vector<std::unique_ptr<Detail::PhysicsBody>> bodies;
+    std::vector<std::unique_ptr<Detail::PhysicsJoint>> joints;
+    std::array<uint32_t, 32> ignored{}; ///< The layer matrix: bit b of row a ignores a with b.
+    Vector3 gravity{0, -9.81f, 0};
+    bool structureDirty = true;
+    uint32_t nextSerial = 1;
+    std::vector<Detail::ColliderPair> triggerPairs, contactPairs;
+
+    void RemoveShape(Detail::PhysicsShape& shape);
+    void RemoveBody(Detail::PhysicsBody& body);
+    void RemoveJoint(Detail::PhysicsJoint& joint);
+    void ResolveOwners();
+    void RefreshShape(Detail::PhysicsShape& shape);
+    void RefreshBody(Detail::PhysicsBody& body);
+    void RefreshJoint(Detail::PhysicsJoint& joint);
+    void RebuildCompound(Detail::PhysicsBody& body);
+    void PlaceInWorld(Detail::PhysicsShape& shape, bool inWorld);
+    void PlaceInWorld(Detail::PhysicsBody& body, bool inWorld);
+    /// Takes the body out and puts it back, so that its pairs are filtered anew.
+    void Readd(Detail::PhysicsBody& body);
+    /// Poses the body's object, and remembers that the world did.
+    void WritePose(Detail::PhysicsBody& body, Vector3 position, Quaternion rotation);
+};
+
+} // namespace Vorlan

@@ -60,7 +60,8 @@ void GridGraph::Rescan() {
 
     const float low = _origin.y + stepHeight, high = _origin.y + std::max(agentHeight, stepHeight);
     if (PhysicsWorld::Exists())
-        for (const std::unique_ptr<Detail::PhysicsShape>& shape : PhysicsWorld::Get().GetState().shapes) {
+        for (const std::unique_ptr<Detail::PhysicsShape>& shape :
+             PhysicsWorld::Get().GetState().shapes) {
             const Collider& collider = *shape->collider;
             if (collider.isTrigger)
                 continue;
@@ -96,7 +97,8 @@ void GridGraph::Rescan() {
 
 GridGraph::Cell GridGraph::CellAt(Vector3 point) const {
     const float cell = std::max(cellSize, 0.05f);
-    return {int(std::floor((point.x - _origin.x) / cell)), int(std::floor((point.z - _origin.z) / cell))};
+    return {int(std::floor((point.x - _origin.x) / cell)),
+            int(std::floor((point.z - _origin.z) / cell))};
 }
 
 Vector3 GridGraph::CenterOf(Cell cell) const {
@@ -165,12 +167,17 @@ bool GridGraph::HasLineOfSight(Vector3 from, Vector3 to) const {
     const float big = 1e30f;
     const float spanX = delta.x != 0 ? std::abs(1 / delta.x) : big;
     const float spanZ = delta.y != 0 ? std::abs(1 / delta.y) : big;
-    float nextX = delta.x != 0 ? (stepX > 0 ? std::floor(a.x) + 1 - a.x : a.x - std::floor(a.x)) * spanX : big;
-    float nextZ = delta.y != 0 ? (stepZ > 0 ? std::floor(a.y) + 1 - a.y : a.y - std::floor(a.y)) * spanZ : big;
+    float nextX = delta.x != 0
+                      ? (stepX > 0 ? std::floor(a.x) + 1 - a.x : a.x - std::floor(a.x)) * spanX
+                      : big;
+    float nextZ = delta.y != 0
+                      ? (stepZ > 0 ? std::floor(a.y) + 1 - a.y : a.y - std::floor(a.y)) * spanZ
+                      : big;
     for (int guard = 0; guard < _width + _depth + 4 && (current.x != last.x || current.z != last.z);
          ++guard) {
         if (std::abs(nextX - nextZ) < 1e-6f) {
-            if (!Walkable({current.x + stepX, current.z}) || !Walkable({current.x, current.z + stepZ}))
+            if (!Walkable({current.x + stepX, current.z}) ||
+                !Walkable({current.x, current.z + stepZ}))
                 return false;
             current = {current.x + stepX, current.z + stepZ};
             nextX += spanX;
@@ -241,7 +248,8 @@ std::vector<Vector3> GridGraph::FindPath(Vector3 from, Vector3 to) const {
                     continue;
                 const int nextIndex = Index(next);
                 const float nextCost = cost + (dx != 0 && dz != 0 ? diagonalCost : 1);
-                if (_visited[size_t(nextIndex)] == _searchStamp && _cost[size_t(nextIndex)] <= nextCost)
+                if (_visited[size_t(nextIndex)] == _searchStamp &&
+                    _cost[size_t(nextIndex)] <= nextCost)
                     continue;
                 _visited[size_t(nextIndex)] = _searchStamp;
                 _cost[size_t(nextIndex)] = nextCost;
@@ -266,8 +274,8 @@ std::vector<Vector3> GridGraph::FindPath(Vector3 from, Vector3 to) const {
     Vector3 anchor = startsInside ? from : CenterOf(cells.front()).WithY(height);
     if (!startsInside)
         path.push_back(anchor);
-    const Vector3 end = reached && Walkable(CellAt(to)) ? to.WithY(height)
-                                                        : CenterOf(cells.back()).WithY(height);
+    const Vector3 end =
+        reached && Walkable(CellAt(to)) ? to.WithY(height) : CenterOf(cells.back()).WithY(height);
     size_t at = 0;
     while (at + 1 < cells.size()) {
         size_t farthest = at + 1;

@@ -44,7 +44,8 @@ void PathAgent::SearchPath() {
     _pending = false;
     _lastSearch = Time::Now();
     const Ref<GridGraph> graph = GridGraph::First();
-    _path = graph && _hasDestination ? graph->FindPath(Standing(), _destination) : std::vector<Vector3>();
+    _path = graph && _hasDestination ? graph->FindPath(Standing(), _destination)
+                                     : std::vector<Vector3>();
     _graphVersion = graph ? graph->Version() : 0;
     _hasPath = !_path.empty();
     _reachedEnd = _hasPath && RemainingDistance() <= endReachedDistance;

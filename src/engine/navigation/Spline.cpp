@@ -92,9 +92,9 @@ SplineSample Spline::Sample(float t) const {
     }
     const auto pointAt = [&](float distance) {
         distance = Clamp(distance, 0, length);
-        const size_t upper = size_t(
-            std::upper_bound(table.distances.begin(), table.distances.end(), distance) -
-            table.distances.begin());
+        const size_t upper =
+            size_t(std::upper_bound(table.distances.begin(), table.distances.end(), distance) -
+                   table.distances.begin());
         const size_t i = std::clamp<size_t>(upper, 1, table.positions.size() - 1);
         const float span = table.distances[i] - table.distances[i - 1];
         const float u = span > 0 ? (distance - table.distances[i - 1]) / span : 0;
@@ -106,7 +106,8 @@ SplineSample Spline::Sample(float t) const {
     const float reach = std::min(0.05f, length / 4);
     Vector3 forward = pointAt(distance + reach) - pointAt(distance - reach);
     if (closed && (distance < reach || distance > length - reach))
-        forward = pointAt(Repeat(distance + reach, length)) - pointAt(Repeat(distance - reach, length));
+        forward =
+            pointAt(Repeat(distance + reach, length)) - pointAt(Repeat(distance - reach, length));
     sample.forward = forward.Normalized();
     if (sample.forward == Vector3::Zero)
         sample.forward = Object().Forward();

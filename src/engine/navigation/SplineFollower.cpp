@@ -27,8 +27,8 @@ void SplineFollower::Apply() {
     if (!spline)
         return;
     const SplineSample sample = spline->Sample(percent);
-    const Vector3 position =
-        sample.position + sample.right * offset.x + sample.up * offset.y + sample.forward * offset.z;
+    const Vector3 position = sample.position + sample.right * offset.x + sample.up * offset.y +
+                             sample.forward * offset.z;
     if (faceForward)
         Object().SetPose(position, Quaternion::LookRotation(sample.forward, sample.up));
     else
@@ -43,12 +43,8 @@ void SplineFollower::Update() {
         return;
     percent += speed * Time::Delta / length;
     switch (atEnd) {
-    case End::Stop:
-        percent = Clamp01(percent);
-        break;
-    case End::Loop:
-        percent = Repeat(percent, 1);
-        break;
+    case End::Stop: percent = Clamp01(percent); break;
+    case End::Loop: percent = Repeat(percent, 1); break;
     case End::PingPong:
         if (percent > 1 || percent < 0) {
             percent = percent > 1 ? 2 - percent : -percent;

@@ -36,8 +36,9 @@ CapsuleAxis MeasureCapsule(const CapsuleCollider& capsule) {
     const Vector3 scale = Abs(capsule.Object().Scale());
     const int axis = int(capsule.direction);
     const float along = axis == 0 ? scale.x : (axis == 1 ? scale.y : scale.z);
-    const float across = axis == 0 ? std::max(scale.y, scale.z)
-                                   : (axis == 1 ? std::max(scale.x, scale.z) : std::max(scale.x, scale.y));
+    const float across =
+        axis == 0 ? std::max(scale.y, scale.z)
+                  : (axis == 1 ? std::max(scale.x, scale.z) : std::max(scale.x, scale.y));
     const float radius = std::abs(capsule.radius) * across;
     const float half = std::max(std::abs(capsule.height) * along / 2 - radius, 0.f);
     Vector3 direction;
@@ -96,7 +97,8 @@ Bounds Collider::GetBounds() const {
     if (dynamic_cast<const SphereCollider*>(this))
         half = Vector3::One * (std::abs(LocalHalfExtents().x) * Largest(Abs(object.Scale())));
     const Quaternion rotation = object.Rotation();
-    const Vector3 extent = Abs(rotation * Vector3(half.x, 0, 0)) + Abs(rotation * Vector3(0, half.y, 0)) +
+    const Vector3 extent = Abs(rotation * Vector3(half.x, 0, 0)) +
+                           Abs(rotation * Vector3(0, half.y, 0)) +
                            Abs(rotation * Vector3(0, 0, half.z));
     const Vector3 middle = object.TransformPoint(center);
     return {middle - extent, middle + extent};

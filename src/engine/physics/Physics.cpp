@@ -61,16 +61,17 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
         return Passes(*static_cast<btCollisionObject*>(proxy->m_clientObject), mask, triggers);
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                             bool normalInWorld) override {
         const PhysicsShape* shape = StruckShape(result.m_collisionObject, result.m_localShapeInfo);
         if (!shape)
             return m_closestHitFraction;
-        const btVector3 normal =
-            normalInWorld ? result.m_hitNormalLocal
-                          : result.m_collisionObject->getWorldTransform().getBasis() *
-                                result.m_hitNormalLocal;
-        const RaycastHit hit =
-            MakeHit(*shape, from.lerp(to, result.m_hitFraction), normal, result.m_hitFraction * length);
+        const btVector3 normal = normalInWorld
+                                     ? result.m_hitNormalLocal
+                                     : result.m_collisionObject->getWorldTransform().getBasis() *
+                                           result.m_hitNormalLocal;
+        const RaycastHit hit = MakeHit(*shape, from.lerp(to, result.m_hitFraction), normal,
+                                       result.m_hitFraction * length);
         m_collisionObject = result.m_collisionObject;
         if (all) {
             hits.push_back(hit);
@@ -94,13 +95,14 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                              bool normalInWorld) override {
-        const PhysicsShape* shape = StruckShape(result.m_hitCollisionObject, result.m_localShapeInfo);
+        const PhysicsShape* shape =
+            StruckShape(result.m_hitCollisionObject, result.m_localShapeInfo);
         if (!shape || result.m_hitFraction > m_closestHitFraction)
             return m_closestHitFraction;
-        const btVector3 normal =
-            normalInWorld ? result.m_hitNormalLocal
-                          : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                result.m_hitNormalLocal;
+        const btVector3 normal = normalInWorld
+                                     ? result.m_hitNormalLocal
+                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                           result.m_hitNormalLocal;
         hit = MakeHit(*shape, result.m_hitPointLocal, normal, result.m_hitFraction * length);
         m_closestHitFraction = result.m_hitFraction;
         return result.m_hitFraction;
@@ -125,7 +127,8 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
         const bool probeFirst = wrap0->getCollisionObject() == probe;
         const btCollisionObject* other =
             probeFirst ? wrap1->getCollisionObject() : wrap0->getCollisionObject();
-        if (const PhysicsShape* shape = ObjectInfo::Of(*other).ShapeAt(probeFirst ? index1 : index0))
+        if (const PhysicsShape* shape =
+                ObjectInfo::Of(*other).ShapeAt(probeFirst ? index1 : index0))
             found.push_back(shape);
         return 0;
     }

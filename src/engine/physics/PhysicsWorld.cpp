@@ -101,17 +101,17 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeKey& key) {
     switch (key.kind) {
     case 0: {
         const Vector3 half = Abs(key.size * s) / 2;
-        return std::make_unique<btBoxShape>(btVector3(std::max(half.x, smallest),
-                                                      std::max(half.y, smallest),
-                                                      std::max(half.z, smallest)));
+        return std::make_unique<btBoxShape>(btVector3(
+            std::max(half.x, smallest), std::max(half.y, smallest), std::max(half.z, smallest)));
     }
     case 1:
         return std::make_unique<btSphereShape>(
             std::max(std::abs(key.radius) * std::max({s.x, s.y, s.z}), smallest));
     default: {
         const float along = key.axis == 0 ? s.x : (key.axis == 1 ? s.y : s.z);
-        const float across = key.axis == 0 ? std::max(s.y, s.z)
-                                           : (key.axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y));
+        const float across = key.axis == 0
+                                 ? std::max(s.y, s.z)
+                                 : (key.axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y));
         const float radius = std::max(std::abs(key.radius) * across, smallest);
         const float middle = std::max(std::abs(key.height) * along - 2 * radius, 0.f);
         if (key.axis == 0)
@@ -150,7 +150,8 @@ struct TouchCollector final : btCollisionWorld::ContactResultCallback {
     std::vector<ColliderPair>* out = nullptr;
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int,
-                             int index0, const btCollisionObjectWrapper*, int, int index1) override {
+                             int index0, const btCollisionObjectWrapper*, int,
+                             int index1) override {
         if (point.getDistance() > 0)
             return 0;
         const bool swapped = wrap0->getCollisionObject() != a;
@@ -177,9 +178,10 @@ struct TouchCollector final : btCollisionWorld::ContactResultCallback {
 
 void SortUnique(std::vector<ColliderPair>& pairs) {
     std::stable_sort(pairs.begin(), pairs.end());
-    pairs.erase(std::unique(pairs.begin(), pairs.end(),
-                            [](const ColliderPair& x, const ColliderPair& y) { return x.SameAs(y); }),
-                pairs.end());
+    pairs.erase(
+        std::unique(pairs.begin(), pairs.end(),
+                    [](const ColliderPair& x, const ColliderPair& y) { return x.SameAs(y); }),
+        pairs.end());
 }
 
 /// Calls `call` on each running component of the collider's object, and of its body's object
@@ -189,7 +191,8 @@ template <class Call> void TellSide(Collider& self, Collider& other, Call call) 
     std::vector<Ref<Component>> listeners;
     for (const std::unique_ptr<Component>& component : self.Object().Components())
         listeners.emplace_back(component.get());
-    if (const Ref<Rigidbody> body = self.AttachedRigidbody(); body && &body->Object() != &self.Object())
+    if (const Ref<Rigidbody> body = self.AttachedRigidbody();
+        body && &body->Object() != &self.Object())
         for (const std::unique_ptr<Component>& component : body->Object().Components())
             listeners.emplace_back(component.get());
     for (const Ref<Component>& listener : listeners) {
@@ -533,9 +536,9 @@ void PhysicsWorld::State::RefreshBody(PhysicsBody& body) {
             bullet.setAngularVelocity(ToBullet(rigidbody._angularVelocity));
             bullet.activate(true);
         }
-        const bool pushed = rigidbody._force != Vector3::Zero || rigidbody._torque != Vector3::Zero ||
-                            rigidbody._impulse != Vector3::Zero ||
-                            rigidbody._angularImpulse != Vector3::Zero;
+        const bool pushed =
+            rigidbody._force != Vector3::Zero || rigidbody._torque != Vector3::Zero ||
+            rigidbody._impulse != Vector3::Zero || rigidbody._angularImpulse != Vector3::Zero;
         if (pushed) {
             bullet.applyCentralForce(ToBullet(rigidbody._force));
             bullet.applyTorque(ToBullet(rigidbody._torque));
@@ -566,8 +569,8 @@ void PhysicsWorld::State::WritePose(PhysicsBody& body, Vector3 position, Quatern
 void PhysicsWorld::State::RefreshJoint(PhysicsJoint& joint) {
     Joint& component = *joint.joint;
     PhysicsBody* a = nullptr;
-    if (const Ref<Rigidbody> own = component.Object().Get<Rigidbody>(); own && own->_body &&
-                                                                        own->_body->inWorld)
+    if (const Ref<Rigidbody> own = component.Object().Get<Rigidbody>();
+        own && own->_body && own->_body->inWorld)
         a = own->_body;
     PhysicsBody* b = nullptr;
     bool connectedReady = true;
@@ -656,7 +659,15 @@ void PhysicsWorld::State::PlaceInWorld(PhysicsBody& body, bool inWorld) {
 PhysicsWorld::PhysicsWorld() : _state(std::make_unique<State>()) {
     if (!Assets::Exists())
         return;
-    const PhysicsSettings settings = Assets::ReadSettings<PhysicsSettings>("engine/physics.json");
+    PhysicsSettings settings;
+    try {
+        settings = Assets::ReadSettings<PhysicsSettings>("engine/physics.json");
+    } catch (const ContentError& error) {
+        // Content made for one test may leave the file out; the defaults serve it.
+        if (!std::string_view(error.what()).ends_with("no such file"))
+            throw;
+        return;
+    }
     _state->gravity = settings.gravity;
     ReadingAt("engine/physics.json: ignoredLayerPairs", [&] {
         for (const std::vector<std::string>& pair : settings.ignoredLayerPairs) {
@@ -687,7 +698,8 @@ void PhysicsWorld::Step() {
             const btVector3 from = body->current.getOrigin();
             body->previous = body->current;
             body->current = bullet.getWorldTransform();
-            rigidbody._velocity = FromBullet((body->current.getOrigin() - from) / Time::PhysicsStep);
+            rigidbody._velocity =
+                FromBullet((body->current.getOrigin() - from) / Time::PhysicsStep);
             if (rigidbody._movePosition || rigidbody._moveRotation) {
                 state.WritePose(*body, FromBullet(body->current.getOrigin()),
                                 FromBullet(body->current.getRotation()));
@@ -794,9 +806,9 @@ void PhysicsWorld::Step() {
             contact.point = pair.point;
             contact.normal = side == 0 ? pair.normal : -pair.normal;
             const Ref<Rigidbody> own = self->AttachedRigidbody();
-            contact.relativeVelocity = (own ? own->Velocity() : Vector3()) -
-                                       (contact.otherRigidbody ? contact.otherRigidbody->Velocity()
-                                                               : Vector3());
+            contact.relativeVelocity =
+                (own ? own->Velocity() : Vector3()) -
+                (contact.otherRigidbody ? contact.otherRigidbody->Velocity() : Vector3());
             TellSide(*self, *other, [&](Component& c) { c.OnContact(contact); });
         }
     }
@@ -811,10 +823,10 @@ void PhysicsWorld::Interpolate() {
             continue;
         if (Near(body->previous, body->current))
             continue;
-        const btVector3 position = body->previous.getOrigin().lerp(body->current.getOrigin(),
-                                                                   fraction);
-        const btQuaternion rotation = body->previous.getRotation().slerp(
-            body->current.getRotation(), fraction);
+        const btVector3 position =
+            body->previous.getOrigin().lerp(body->current.getOrigin(), fraction);
+        const btQuaternion rotation =
+            body->previous.getRotation().slerp(body->current.getRotation(), fraction);
         _state->WritePose(*body, FromBullet(position), FromBullet(rotation));
     }
 }
@@ -830,7 +842,8 @@ void PhysicsWorld::State::RemoveShape(PhysicsShape& shape) {
     }
     PlaceInWorld(shape, false);
     shape.collider->_shape = nullptr;
-    std::erase_if(shapes, [&](const std::unique_ptr<PhysicsShape>& s) { return s.get() == &shape; });
+    std::erase_if(shapes,
+                  [&](const std::unique_ptr<PhysicsShape>& s) { return s.get() == &shape; });
 }
 
 void PhysicsWorld::State::RemoveBody(PhysicsBody& body) {
@@ -855,7 +868,8 @@ void PhysicsWorld::State::RemoveJoint(PhysicsJoint& joint) {
     if (joint.constraint)
         world.removeConstraint(joint.constraint.get());
     joint.joint->_joint = nullptr;
-    std::erase_if(joints, [&](const std::unique_ptr<PhysicsJoint>& j) { return j.get() == &joint; });
+    std::erase_if(joints,
+                  [&](const std::unique_ptr<PhysicsJoint>& j) { return j.get() == &joint; });
 }
 
 void PhysicsWorld::Add(Collider& collider) {

@@ -100,18 +100,10 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (isKinematic)
         return;
     switch (mode) {
-    case ForceMode::Force:
-        _force += force;
-        break;
-    case ForceMode::Acceleration:
-        _force += force * mass;
-        break;
-    case ForceMode::Impulse:
-        _impulse += force;
-        break;
-    case ForceMode::VelocityChange:
-        _impulse += force * mass;
-        break;
+    case ForceMode::Force: _force += force; break;
+    case ForceMode::Acceleration: _force += force * mass; break;
+    case ForceMode::Impulse: _impulse += force; break;
+    case ForceMode::VelocityChange: _impulse += force * mass; break;
     }
 }
 
@@ -131,19 +123,13 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (isKinematic)
         return;
     switch (mode) {
-    case ForceMode::Force:
-        _torque += torque;
-        break;
-    case ForceMode::Impulse:
-        _angularImpulse += torque;
-        break;
+    case ForceMode::Force: _torque += torque; break;
+    case ForceMode::Impulse: _angularImpulse += torque; break;
     // These two ignore the body's inertia by their meaning, so they turn its velocity directly.
     case ForceMode::Acceleration:
         SetAngularVelocity(_angularVelocity + torque * Time::PhysicsStep);
         break;
-    case ForceMode::VelocityChange:
-        SetAngularVelocity(_angularVelocity + torque);
-        break;
+    case ForceMode::VelocityChange: SetAngularVelocity(_angularVelocity + torque); break;
     }
 }
 

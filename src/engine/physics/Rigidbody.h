@@ -90,7 +90,7 @@ private:
 
     Detail::PhysicsBody* _body = nullptr; ///< Owned by the physics world while registered.
     Vector3 _velocity, _angularVelocity;
-    Vector3 _force, _torque;       ///< Gathered for the next step.
+    Vector3 _force, _torque; ///< Gathered for the next step.
     Vector3 _impulse, _angularImpulse;
     bool _velocityChanged = false; ///< Set by the game since the last step.
     std::optional<Vector3> _movePosition;

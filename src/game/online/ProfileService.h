@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/core/player/ClientPlayerInfo.h"
+
+namespace Vorlan {
+
+/// The local player's account: holds the client player info with its records. In a game that
+/// never logs in, the player stays offline and only the local records are used.
+class ProfileService : public Component {
+public:
+    /// Sets up the local player's records. Called once by start-up.
+    void Init();
+    bool IsLoggedIn() const { return _isLoggedIn; }
+    /// Null before `Init`.
+    ClientPlayerInfo* GetClientPlayerInfo() const { return _clientPlayerInfo.get(); }
+
+    /// The local player's entity record, or null before `Init`.
+    static ClientServerShared::ProfileEntityData* EntityData();
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    std::unique_ptr<ClientPlayerInfo> _clientPlayerInfo;
+    bool _isLoggedIn = false;
+};
+
+} // namespace Vorlan

@@ -1,5 +1,6 @@
 #include "game/boot/LoadingScreenViewModel.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

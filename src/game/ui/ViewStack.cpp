@@ -65,3 +65,15 @@ ViewModel* ViewStack::GetViewModelAndPushToTop(std::string_view typeName) const 
 }
 
 } // namespace Vorlan
+
+namespace Vorlan {
+
+ViewModel* ViewStack::FindViewModel(std::string_view typeName) const {
+    for (const Ref<ViewModel>& screen : _viewModels)
+        if (screen && TypeName(typeid(*screen)) == typeName)
+            return screen;
+    Log::Error("Cant get viewmodel '{}'", typeName);
+    return nullptr;
+}
+
+} // namespace Vorlan

@@ -34,6 +34,9 @@ public:
                 return true;
         return false;
     }
+    /// The first screen whose class has this name, for callers that cannot see the class; null,
+    /// after an error, when there is none.
+    ViewModel* FindViewModel(std::string_view typeName) const;
     /// As `GetViewModelAndPushToTop`, by the screen class's name, for callers that cannot see it.
     ViewModel* GetViewModelAndPushToTop(std::string_view typeName) const;
 

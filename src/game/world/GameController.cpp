@@ -74,6 +74,13 @@ void GameController::ShowScreen(std::string_view typeName) {
         screen->Show();
 }
 
+void GameController::HideScreen(std::string_view typeName) {
+    if (!_uiManager || !_uiManager->ViewStack())
+        return;
+    if (ViewModel* screen = _uiManager->ViewStack()->FindViewModel(typeName))
+        screen->Hide();
+}
+
 void GameController::BeginGame() {
     ShowScreen(cInGameScreen);
     if (_uiManager)
@@ -98,9 +105,7 @@ void GameController::LevelComplete() {
     if (character && _cameraController)
         player->FaceDirection(
             -(character->Position() - _cameraController->Position()).Normalized());
-    if (_uiManager && _uiManager->ViewStack())
-        if (ViewModel* screen = _uiManager->ViewStack()->GetViewModelAndPushToTop(cInGameScreen))
-            screen->Hide();
+    HideScreen(cInGameScreen);
     ShowScreen(cLevelCompleteScreen);
 }
 
@@ -115,9 +120,7 @@ void GameController::FailedLevel() {
 
 Routine GameController::FailedRoutine() {
     co_await WaitSeconds(0.5f);
-    if (_uiManager && _uiManager->ViewStack())
-        if (ViewModel* screen = _uiManager->ViewStack()->GetViewModelAndPushToTop(cInGameScreen))
-            screen->Hide();
+    HideScreen(cInGameScreen);
     ShowScreen(cFailedScreen);
 }
 

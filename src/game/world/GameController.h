@@ -67,6 +67,7 @@ private:
 
     void SetStored(int& field, std::string_view key, int value);
     void ShowScreen(std::string_view typeName);
+    void HideScreen(std::string_view typeName);
     Routine FailedRoutine();
     Routine RestartRoutine();
 

@@ -15,7 +15,7 @@ using ClientServerShared::VorlanTitleData;
 
 namespace {
 
-std::optional<VorlanTitleData>& Current() {
+std::optional<VorlanTitleData>& InForce() {
     static std::optional<VorlanTitleData> current;
     return current;
 }
@@ -23,7 +23,7 @@ std::optional<VorlanTitleData>& Current() {
 } // namespace
 
 const VorlanTitleData& TitleDataService::CurrentTitleData() {
-    std::optional<VorlanTitleData>& current = Current();
+    std::optional<VorlanTitleData>& current = InForce();
     if (!current) {
         const ConfigFinder* finder = ConfigFinder::Instance();
         const LocalVorlanTitleData* builtIn = finder ? finder->LocalVorlanTitleData() : nullptr;
@@ -35,10 +35,10 @@ const VorlanTitleData& TitleDataService::CurrentTitleData() {
 }
 
 void TitleDataService::SetCurrentTitleData(VorlanTitleData titleData) {
-    Current() = std::move(titleData);
+    InForce() = std::move(titleData);
 }
 
-void TitleDataService::UseBuiltInTitleData() { Current().reset(); }
+void TitleDataService::UseBuiltInTitleData() { InForce().reset(); }
 
 void TitleDataService::OnCreate() {
     Service<TitleDataService>::Register(this);

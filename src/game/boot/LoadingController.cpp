@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Localization.h"
-#include "game/boot/StartupParticipants.h"
 #include "game/boot/RestartSceneService.h"
+#include "game/boot/StartupParticipants.h"
 #include "game/boot/UILoadingController.h"
 #include "game/core/AppVersion.h"
 #include "game/core/DataStore.h"
@@ -180,12 +180,14 @@ Routine LoadingController::PlacePlayer() {
 
 Routine LoadingController::StartFacebook() {
     if (IsOnlineBuild())
-        co_await WaitWhile([&] { return _networkService && _networkService->EnablingOnlineMode(); });
+        co_await WaitWhile(
+            [&] { return _networkService && _networkService->EnablingOnlineMode(); });
     if (StartupFacebook* facebook = Find<StartupFacebook>())
-        facebook->StartRoutine(facebook->InitFacebook(), {this, [](const std::exception& error) {
-                                   Log::Error("InitFacebook Error In Coroutine = {}",
-                                              error.what());
-                               }});
+        facebook->StartRoutine(facebook->InitFacebook(),
+                               {this, [](const std::exception& error) {
+                                    Log::Error("InitFacebook Error In Coroutine = {}",
+                                               error.what());
+                                }});
 }
 
 Routine LoadingController::PostLoad() {
@@ -207,9 +209,10 @@ Routine LoadingController::PostLoad() {
 
 void LoadingController::LoadingComplete() {
     StartRoutine(LoadingCompleteRoutine(), {this, [this](const std::exception& error) {
-                     FinishLoading();
-                     Log::Error("LoadUI() Error In Coroutine = {}", error.what());
-                 }});
+                                                FinishLoading();
+                                                Log::Error("LoadUI() Error In Coroutine = {}",
+                                                           error.what());
+                                            }});
 }
 
 void LoadingController::FinishLoading() {

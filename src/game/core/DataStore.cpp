@@ -79,8 +79,8 @@ std::optional<std::string> DataStore::GetData(std::string_view name, ValueType t
         return std::nullopt;
     }
     if (found->second.Type != type) {
-        Log::Error("Trying to get {} '{}' from datastore but the type for {} is a {}",
-                   NameOf(type), name, name, NameOf(found->second.Type));
+        Log::Error("Trying to get {} '{}' from datastore but the type for {} is a {}", NameOf(type),
+                   name, name, NameOf(found->second.Type));
         return std::nullopt;
     }
     return found->second.Value;

@@ -49,8 +49,7 @@ std::string GetPrettyTimeSpan(TimeSpan span) {
     const int64_t seconds = whole % 60, minutes = whole / 60 % 60, hours = whole / 3600 % 24,
                   days = whole / 86'400;
     if (totalSeconds <= 1)
-        return fmt::format("{}.{:02} seconds", seconds,
-                           int64_t(std::fmod(totalSeconds, 1) * 100));
+        return fmt::format("{}.{:02} seconds", seconds, int64_t(std::fmod(totalSeconds, 1) * 100));
     if (span.TotalMinutes() <= 1)
         return fmt::format("{} seconds", seconds);
     if (span.TotalHours() <= 1)

@@ -20,8 +20,9 @@ public:
     /// Null, after an error in the log, when no config of this type exists.
     static T* Instance() {
         const std::string typeName = TypeName(typeid(T));
-        return static_cast<T*>(Detail::FindConfig(
-            typeName, typeName, [](ConfigAsset& asset) { return dynamic_cast<T*>(&asset) != nullptr; }));
+        return static_cast<T*>(Detail::FindConfig(typeName, typeName, [](ConfigAsset& asset) {
+            return dynamic_cast<T*>(&asset) != nullptr;
+        }));
     }
 };
 

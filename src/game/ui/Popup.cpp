@@ -51,10 +51,11 @@ void Popup::HidePopup() {
     _scrimCanvasGroup->SetAlpha(1);
     Tween::KillAll(*_scrimCanvasGroup);
     UITween::Fade(*_scrimCanvasGroup, 0, 0.1f).OnComplete({this, [this] {
-        ViewModel::Hide();
-        if (_scrimCanvasGroup)
-            _scrimCanvasGroup->Object().SetActive(false);
-    }});
+                                                               ViewModel::Hide();
+                                                               if (_scrimCanvasGroup)
+                                                                   _scrimCanvasGroup->Object()
+                                                                       .SetActive(false);
+                                                           }});
 }
 
 } // namespace Vorlan

@@ -45,26 +45,12 @@ void UIService::HideSpinner() {
         _spinnerHolder->SetActive(false);
 }
 
-bool UIService::IsSpinnerShowing() const { return _spinnerHolder && _spinnerHolder->IsActiveSelf(); }
-
-void UIService::ShowErrorPopup(std::string_view titleText, std::string_view bodyText) {
-    if (!_genericPopup)
-        return;
-    GenericPopup& popup = *_genericPopup;
-    popup.Reset();
-    popup.SetText(titleText, bodyText);
-    popup.ShowCloseButton({this, [] {}});
-    popup.ShowOKButton(Localization::Translate("ok"), {this, [this] {
-                           if (_genericPopup)
-                               _genericPopup->HidePopup();
-                       }});
-    popup.ShowPopup();
-    popup.Object().SetAsLastSibling();
-    Audio::Play("GenericError");
+bool UIService::IsSpinnerShowing() const {
+    return _spinnerHolder && _spinnerHolder->IsActiveSelf();
 }
 
-void UIService::ShowConfirmationPopup(std::string_view titleText, std::string_view bodyText,
-                                      Callback<> closedPopup) {
+void UIService::ShowMessage(std::string_view titleText, std::string_view bodyText,
+                            Callback<> closedPopup, std::string_view sound) {
     if (!_genericPopup)
         return;
     GenericPopup& popup = *_genericPopup;
@@ -72,13 +58,22 @@ void UIService::ShowConfirmationPopup(std::string_view titleText, std::string_vi
     popup.SetText(titleText, bodyText);
     popup.ShowCloseButton({this, [] {}});
     popup.ShowOKButton(Localization::Translate("ok"), {this, [this, closedPopup] {
-                           if (_genericPopup)
-                               _genericPopup->HidePopup();
-                           closedPopup();
-                       }});
+                                                           if (_genericPopup)
+                                                               _genericPopup->HidePopup();
+                                                           closedPopup();
+                                                       }});
     popup.ShowPopup();
     popup.Object().SetAsLastSibling();
-    Audio::Play("GenericSuccess");
+    Audio::Play(sound);
+}
+
+void UIService::ShowErrorPopup(std::string_view titleText, std::string_view bodyText) {
+    ShowMessage(titleText, bodyText, {}, "GenericError");
+}
+
+void UIService::ShowConfirmationPopup(std::string_view titleText, std::string_view bodyText,
+                                      Callback<> closedPopup) {
+    ShowMessage(titleText, bodyText, std::move(closedPopup), "GenericSuccess");
 }
 
 const ClientServerShared::TDFeatureState*
@@ -93,8 +88,7 @@ UIService::GetFeatureStateForMenuType(MainTabMenuType menuType) const {
     case MainTabMenuType::Events: return &features.Events;
     case MainTabMenuType::Settings: return &features.Settings;
     }
-    Log::Error("No type set up for MainTabMenu '{}', cant see if menu is disabled",
-               int(menuType));
+    Log::Error("No type set up for MainTabMenu '{}', cant see if menu is disabled", int(menuType));
     return nullptr;
 }
 

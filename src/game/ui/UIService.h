@@ -75,6 +75,9 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
+    /// The shared popup with one message and an OK button that closes it and calls `closedPopup`.
+    void ShowMessage(std::string_view titleText, std::string_view bodyText, Callback<> closedPopup,
+                     std::string_view sound);
     template <class T> static Ref<T> Find(const Ref<SceneObject>& object) {
         return object ? object->Get<T>() : nullptr;
     }

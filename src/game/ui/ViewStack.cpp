@@ -42,8 +42,8 @@ ViewModel& ViewStack::Single(Matcher matches, const std::string& typeName) const
     if (count == 0)
         Log::Error("Cant get viewmodel '{}'", typeName);
     if (count != 1)
-        throw std::logic_error(fmt::format("{} screens of type {} on the view stack", count,
-                                           typeName));
+        throw std::logic_error(
+            fmt::format("{} screens of type {} on the view stack", count, typeName));
     return *match;
 }
 

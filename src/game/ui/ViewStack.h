@@ -17,16 +17,16 @@ public:
     /// The one screen of type `T`. Throws `std::logic_error` when there is none or several:
     /// every screen type is on the stack exactly once.
     template <class T> T& GetViewModel() const {
-        return static_cast<T&>(Single(
-            [](ViewModel& screen) { return dynamic_cast<T*>(&screen) != nullptr; },
-            TypeName(typeid(T))));
+        return static_cast<T&>(
+            Single([](ViewModel& screen) { return dynamic_cast<T*>(&screen) != nullptr; },
+                   TypeName(typeid(T))));
     }
     /// Brings the first screen of type `T` to the front and returns the one screen of that type;
     /// null when there is none.
     template <class T> T* GetViewModelAndPushToTop() const {
-        return static_cast<T*>(PushToTop(
-            [](ViewModel& screen) { return dynamic_cast<T*>(&screen) != nullptr; },
-            TypeName(typeid(T))));
+        return static_cast<T*>(
+            PushToTop([](ViewModel& screen) { return dynamic_cast<T*>(&screen) != nullptr; },
+                      TypeName(typeid(T))));
     }
     template <class T> bool HasViewModel() const {
         for (const Ref<ViewModel>& screen : _viewModels)

@@ -3,11 +3,11 @@
 #include "engine/base/Log.h"
 #include "game/core/Service.h"
 #include "game/device/GraphicsController.h"
+#include "game/online/ProfileService.h"
 #include "game/world/FlowParticipants.h"
 #include "game/world/GameController.h"
 #include "game/world/Level.h"
 #include "game/world/LevelsConfig.h"
-#include "game/online/ProfileService.h"
 
 namespace Vorlan {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/device/GraphicsConfig.h"
 #include "engine/scene/Component.h"
+#include "game/device/GraphicsConfig.h"
 
 namespace Vorlan {
 

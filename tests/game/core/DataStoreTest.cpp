@@ -27,17 +27,26 @@ TEST_F(DataStoreTest, FirstRunStoresEveryDefault) {
     EXPECT_EQ(store.GetString("active_language"), "none-set");
 }
 
-TEST_F(DataStoreTest, StoredValuesWinOverDefaultsAndBoolsReadAboveZero) {
+TEST_F(DataStoreTest, StoredValuesWinOverDefaults) {
     Preferences::SetInt("level", 7);
     Preferences::SetString("active_language", "de");
     DataStore& store = Load();
     EXPECT_EQ(store.GetInt("level"), 7);
     EXPECT_EQ(store.GetString("active_language"), "de");
-    for (const auto& [stored, expected] : {std::pair{5, true}, {0, false}, {-1, false}}) {
-        Preferences::SetInt("vibration", stored);
-        store.ResetData();
-        EXPECT_EQ(store.GetBool("vibration"), expected) << stored;
-    }
+}
+
+TEST_F(DataStoreTest, BoolsReadTrueAboveZero) {
+    Preferences::SetInt("five", 5);
+    Preferences::SetInt("zero", 0);
+    Preferences::SetInt("minus", -1);
+    LoadServices("Store", R"("DataStore": {"defaultData": [
+        {"Name": "five", "Value": "0", "Type": "Bool"},
+        {"Name": "zero", "Value": "1", "Type": "Bool"},
+        {"Name": "minus", "Value": "1", "Type": "Bool"}]})");
+    const DataStore& store = *Service<DataStore>::Get();
+    EXPECT_TRUE(store.GetBool("five"));
+    EXPECT_FALSE(store.GetBool("zero"));
+    EXPECT_FALSE(store.GetBool("minus"));
 }
 
 TEST_F(DataStoreTest, SettersWriteThroughAtOnce) {

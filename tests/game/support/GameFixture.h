@@ -8,6 +8,12 @@ namespace Vorlan::Testing {
 /// An engine with temporary content and data, and a scene of services written in the test.
 class GameFixture : public EngineFixture {
 protected:
+    GameFixture() {
+        if (!Files::Exists(Files::ContentDirectory() + "/engine/languages.json"))
+            WriteContent("engine/languages.json", R"({"languages": [
+                {"name": "English", "code": "en"}, {"name": "German", "code": "de"}]})");
+    }
+
     /// The records that the game's data store declares, for scenes written by tests.
     static constexpr std::string_view cDefaultRecords = R"([
         {"Name": "active_language", "Value": "none-set", "Type": "String"},

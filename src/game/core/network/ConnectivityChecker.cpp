@@ -6,7 +6,8 @@ namespace Vorlan {
 namespace {
 
 ConnectivityChecker::Probe& DefaultProbe() {
-    static ConnectivityChecker::Probe probe = [](float, Callback<ConnectivityChecker::Status> done) {
+    static ConnectivityChecker::Probe probe = [](float,
+                                                 Callback<ConnectivityChecker::Status> done) {
         done(ConnectivityChecker::Status::NoDNSConnection);
     };
     return probe;

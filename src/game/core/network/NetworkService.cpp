@@ -86,29 +86,29 @@ void NetworkService::TryEnableOnlineMode() {
     if (_enablingOnlineMode || _inOnlineMode)
         return;
     _enablingOnlineMode = true;
-    CheckConnection({this, [this](ConnectionType type) {
-                         if (type == ConnectionType::Disconnected) {
-                             Log::Error("TryEnableOnlineMode: No connection so not enabling "
-                                        "online mode)");
-                             _enablingOnlineMode = false;
-                             return;
-                         }
-                         OnlineConnection* connection = Service<OnlineConnection>::Get();
-                         if (connection && connection->IsLoggedIn()) {
-                             Log::Info("Enabling online mode for already logged in user..");
-                             connection->RefreshPotentialMissedData(
-                                 {this, &NetworkService::EnterOnlineMode});
-                             return;
-                         }
-                         Log::Info("Enabling online mode for not logged in user..");
-                         StartRoutine(TryEnableOnlineModeRoutine(),
-                                      {this, [this](const std::exception& error) {
-                                           Log::Error("TryEnableOnlineModeRoutine Error In "
-                                                      "Coroutine = {}",
-                                                      error.what());
-                                           _enablingOnlineMode = false;
-                                       }});
-                     }});
+    CheckConnection(
+        {this, [this](ConnectionType type) {
+             if (type == ConnectionType::Disconnected) {
+                 Log::Error("TryEnableOnlineMode: No connection so not enabling "
+                            "online mode)");
+                 _enablingOnlineMode = false;
+                 return;
+             }
+             OnlineConnection* connection = Service<OnlineConnection>::Get();
+             if (connection && connection->IsLoggedIn()) {
+                 Log::Info("Enabling online mode for already logged in user..");
+                 connection->RefreshPotentialMissedData({this, &NetworkService::EnterOnlineMode});
+                 return;
+             }
+             Log::Info("Enabling online mode for not logged in user..");
+             StartRoutine(TryEnableOnlineModeRoutine(),
+                          {this, [this](const std::exception& error) {
+                               Log::Error("TryEnableOnlineModeRoutine Error In "
+                                          "Coroutine = {}",
+                                          error.what());
+                               _enablingOnlineMode = false;
+                           }});
+         }});
 }
 
 void NetworkService::EnterOnlineMode() {

@@ -15,7 +15,9 @@ public:
     /// An entry to online mode is under way.
     bool EnablingOnlineMode() const { return _enablingOnlineMode; }
     /// A walled garden does not count.
-    bool HasConnectivity() const { return _currentStatus == ConnectivityChecker::Status::Connected; }
+    bool HasConnectivity() const {
+        return _currentStatus == ConnectivityChecker::Status::Connected;
+    }
 
     /// Does nothing in a game built without online support, while an entry is under way, or
     /// while already online.

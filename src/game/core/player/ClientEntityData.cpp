@@ -21,7 +21,8 @@ void ClientEntityData::LoadDataFromStorage() {
     } else {
         Log::Info("No entity data found in storage");
         _data = ProfileEntityData();
-        _data.EquipedCharacter = TitleDataService::CurrentTitleData().Equipment.DefaultEquipedCharacter;
+        _data.EquipedCharacter =
+            TitleDataService::CurrentTitleData().Equipment.DefaultEquipedCharacter;
     }
     if (std::optional<ReadOnlyEntityData> stored = StoredRecord::Load<ReadOnlyEntityData>(
             cEntityReadOnlyPrefsKeys, &ReadOnlyEntityData::FromJson)) {

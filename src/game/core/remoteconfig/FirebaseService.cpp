@@ -64,9 +64,7 @@ void FirebaseService::Fetched(RemoteConfigFetch fetch) {
     case Outcome::Failure:
         Log::Error("[Firebase Service] Fetch failed for unknown reason, probably offline");
         break;
-    case Outcome::Pending:
-        Log::Error("[Firebase Service] Latest Fetch call still pending.");
-        break;
+    case Outcome::Pending: Log::Error("[Firebase Service] Latest Fetch call still pending."); break;
     case Outcome::Cancelled: break;
     }
     _isReady = true;

@@ -54,8 +54,7 @@ void FirebaseSyncedScriptableObject::SyncWithFirebase(
                       field.key);
             continue;
         }
-        Log::Info("[FirebaseSync] Sync Before = '{}', value = '{}'", field.key,
-                  field.value.Dump());
+        Log::Info("[FirebaseSync] Sync Before = '{}', value = '{}'", field.key, field.value.Dump());
         const Json value = Convert(field.value, remote->second);
         if (!value.IsNull())
             synced.Set(field.key, value);

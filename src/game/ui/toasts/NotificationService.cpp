@@ -16,10 +16,9 @@ void NotificationService::Describe(Fields& fields) {
 
 void NotificationService::OnCreate() {
     Service<NotificationService>::Register(this);
-    for (Notification* toast :
-         std::initializer_list<Notification*>{_chatNotification, _friendInviteNotification,
-                                              _friendAcceptedNotification, _networkNotification,
-                                              _feedbackNotification})
+    for (Notification* toast : std::initializer_list<Notification*>{
+             _chatNotification, _friendInviteNotification, _friendAcceptedNotification,
+             _networkNotification, _feedbackNotification})
         if (toast)
             toast->Object().SetActive(false);
 }
@@ -29,9 +28,8 @@ void NotificationService::OnDestroy() { Service<NotificationService>::Unregister
 void NotificationService::OnStart() {
     if (const Ref<NetworkService> network = Service<NetworkService>::Get())
         network->OnNetworkServiceStatusChanged.Subscribe(
-            this, [this](NetworkService::ConnectionType type) {
-                StartRoutine(ConnectionRoutine(type));
-            });
+            this,
+            [this](NetworkService::ConnectionType type) { StartRoutine(ConnectionRoutine(type)); });
 }
 
 void NotificationService::ShowFriendAcceptedNotification(NotificationSender profile) {

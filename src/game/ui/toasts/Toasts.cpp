@@ -100,8 +100,9 @@ void NetworkNotification::Hide() {
     }
     Tween::KillAll(*rect);
     UITween::AnchorMoveX(*rect, 200, 0.5f).SetEase(Ease::InBack).OnComplete({this, [this] {
-        Object().SetActive(false);
-    }});
+                                                                                 Object().SetActive(
+                                                                                     false);
+                                                                             }});
 }
 
 } // namespace Vorlan

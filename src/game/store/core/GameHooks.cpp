@@ -1,0 +1,43 @@
+#include "game/store/core/GameHooks.h"
+
+#include "engine/base/Log.h"
+#include "shared/ProfileEntityData.h"
+
+namespace Vorlan::GameHooks {
+namespace {
+
+bool (*rewardedAdStandIn)() = [] { return true; };
+
+ClientServerShared::ProfileEntityData& LocalRecord() {
+    static ClientServerShared::ProfileEntityData record;
+    return record;
+}
+
+} // namespace
+
+bool IsGameInProgress() { return true; }
+bool IsLevelComplete() { return false; }
+void LevelComplete() {}
+void FailedLevel() {}
+
+void Vibrate(Vibration) {}
+void PlaySound(std::string_view, float, float) {}
+void PlaySoundAt(std::string_view, Vector3) {}
+
+void SendEvent(std::string_view name, Json properties) {
+    Log::Filtered("AnalyticsEvent", "{} {}", name, properties.Dump());
+}
+
+void ShowRewardedAd(Callback<> onRewardEarned, Callback<> onRewardFailed) {
+    if (rewardedAdStandIn())
+        onRewardEarned();
+    else
+        onRewardFailed();
+}
+
+void SetRewardedAdStandIn(bool (*decide)()) { rewardedAdStandIn = decide; }
+
+ClientServerShared::ProfileEntityData* EntityData() { return &LocalRecord(); }
+void SaveEntityData() {}
+
+} // namespace Vorlan::GameHooks

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/base/Json.h"
+#include "engine/base/Math.h"
+
+#include <string_view>
+
+namespace ClientServerShared {
+struct ProfileEntityData;
+}
+
+namespace Vorlan {
+
+/// What the store needs from the game around it: the state of play, feedback, analytics, ads and
+/// the player's record. One file binds these to the services that provide them, so that the store
+/// runs, and is tested, whichever of them are present.
+namespace GameHooks {
+
+/// True while no game controller says otherwise.
+bool IsGameInProgress();
+bool IsLevelComplete();
+void LevelComplete();
+void FailedLevel();
+
+enum class Vibration { Small, Medium, Large };
+void Vibrate(Vibration strength);
+/// Plays a sound group, with a delay in seconds.
+void PlaySound(std::string_view group, float pitch = 1, float delay = 0);
+void PlaySoundAt(std::string_view group, Vector3 position);
+
+/// An analytics event, with its properties.
+void SendEvent(std::string_view name, Json properties = Json::Object());
+
+/// Asks for a rewarded ad. Exactly one of the callbacks is called, later or at once.
+void ShowRewardedAd(Callback<> onRewardEarned, Callback<> onRewardFailed);
+
+/// The local player's entity record, or null before the profile is loaded.
+ClientServerShared::ProfileEntityData* EntityData();
+/// Stores the entity record.
+void SaveEntityData();
+
+/// For tests and for the stand-ins: replaces how a rewarded ad ends.
+void SetRewardedAdStandIn(bool (*decide)());
+
+} // namespace GameHooks
+} // namespace Vorlan

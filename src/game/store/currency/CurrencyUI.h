@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "shared/CurrencyType.h"
+
+namespace Vorlan {
+
+/// One counter of the HUD. An award counts its number up as coins fly from where the money was
+/// earned to the counter's icon, one share of the award with each coin.
+class CurrencyUI : public Component {
+public:
+    static constexpr float _pitchIncrement = 0.05f;
+
+    /// How many coins an award sends, and what each carries: a tenth of the award, 1 to 20 coins.
+    struct Burst {
+        int count;
+        int share;
+    };
+    static Burst BurstFor(int gained);
+
+    void Describe(Fields& fields) override;
+    int CurrentValue() const { return _currentValue; }
+
+    void InstantUpdateValue(int value);
+    void EarnCurrency(int newValue, int gained, Vector3 worldPositionStart);
+    void OnParticleComplete(int increment);
+    void OnAllParticlesComplete(int newValue);
+    void UpdateValue(int newValue);
+    void OnPurchaseMore();
+
+protected:
+    void OnStart() override;
+
+private:
+    Routine FlyInRoutine(int newValue, Burst burst, Vector3 start);
+    void PlaySFX();
+    std::string TweenId() const;
+
+    ClientServerShared::CurrencyType _currencyType = ClientServerShared::CurrencyType::SC;
+    Ref<SceneObject> _currencyText;
+    Ref<SceneObject> _icon;
+    Ref<SceneObject> _iconVFX;
+    /// A coin sprite that is copied for each coin of a burst.
+    Ref<SceneObject> _coin;
+    int _currentValue = 0;
+    int _shownValue = 0;
+    float _pitch = 1;
+};
+
+} // namespace Vorlan

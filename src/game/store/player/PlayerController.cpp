@@ -1,0 +1,65 @@
+#include "game/store/player/PlayerController.h"
+
+#include "game/core/Service.h"
+#include "game/economy/CatalogCharacterConfig.h"
+#include "shared/ProfileEntityData.h"
+#include "game/store/characters/Character.h"
+#include "game/store/core/GameHooks.h"
+#include "game/store/player/XYInputHandler.h"
+
+namespace Vorlan {
+
+VORLAN_COMPONENT(PlayerController);
+
+void PlayerController::Describe(Fields& fields) {
+    fields("character", _character);
+    fields("defaultCharacter", _defaultCharacter);
+    fields("ownedCharacters", _ownedCharacters);
+}
+
+void PlayerController::OnCreate() {
+    Service<PlayerController>::Register(this);
+    _inputHandler = Get<XYInputHandler>();
+}
+
+void PlayerController::OnDestroy() { Service<PlayerController>::Unregister(this, true); }
+
+void PlayerController::PhysicsUpdate() {
+    if (_movementLocked || !_character || !_inputHandler || !GameHooks::IsGameInProgress() ||
+        GameHooks::IsLevelComplete())
+        return;
+    _character->MoveInDirection({_inputHandler->Horizontal(), _inputHandler->Vertical()});
+}
+
+void PlayerController::SetStartPose(Vector3 position, Quaternion rotation) {
+    _startPosition = position;
+    _startRotation = rotation;
+    _hasStart = true;
+}
+
+void PlayerController::OnReset() {
+    if (!_character)
+        return;
+    if (_hasStart)
+        _character->Reset(_startPosition, _startRotation);
+    else
+        _character->Reset(_character->Object().Position(), _character->Object().Rotation());
+}
+
+void PlayerController::PostTryEnableOnlineMode() {
+    if (!_character)
+        return;
+    _character->Init(true, "You");
+    // A saved character that the player does not own falls back to the default one.
+    const CatalogCharacterConfig* wear = _defaultCharacter;
+    if (const ClientServerShared::ProfileEntityData* record = GameHooks::EntityData();
+        record && record->EquipedCharacter)
+        for (const Asset<CatalogCharacterConfig>& owned : _ownedCharacters)
+            if (owned && owned->ItemId == *record->EquipedCharacter)
+                wear = owned;
+    if (wear)
+        _character->EquipItem(*wear);
+    _character->SetAsMoveable();
+}
+
+} // namespace Vorlan

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Vorlan {
+
+class CatalogCharacterConfig;
+class Character;
+class XYInputHandler;
+
+/// Ties the joystick to the player's character, locks movement while a spot's screen is open and
+/// puts the character back on the level's start marker on every reset.
+class PlayerController : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Ref<class Character> Character() const { return _character; }
+    bool MovementLocked() const { return _movementLocked; }
+    void SetMovementLocked(bool locked) { _movementLocked = locked; }
+
+    /// Finishes the character at the end of start-up: its name, the outfit it wears, its body.
+    void PostTryEnableOnlineMode();
+    /// Puts the character on the start marker.
+    void OnReset();
+    /// Where the reset puts the character; start-up moves it to the saved position.
+    void SetStartPose(Vector3 position, Quaternion rotation);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void PhysicsUpdate() override;
+
+private:
+    Ref<class Character> _character;
+    bool _movementLocked = false;
+    /// Worn when the saved character is not one the player owns.
+    Asset<CatalogCharacterConfig> _defaultCharacter;
+    /// The characters a player owns from the start.
+    std::vector<Asset<CatalogCharacterConfig>> _ownedCharacters;
+    Ref<XYInputHandler> _inputHandler;
+    Vector3 _startPosition;
+    Quaternion _startRotation;
+    bool _hasStart = false;
+};
+
+} // namespace Vorlan

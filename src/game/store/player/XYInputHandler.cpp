@@ -1,0 +1,69 @@
+#include "game/store/player/XYInputHandler.h"
+
+#include "engine/platform/Input.h"
+
+#include <algorithm>
+
+namespace Vorlan {
+
+VORLAN_COMPONENT(XYInputHandler);
+
+namespace {
+
+/// The first touch that the UI did not claim: a finger on a button does not steer.
+const Touch* WorldTouch() {
+    const std::vector<Touch>& touches = Input::Touches();
+    const auto touch =
+        std::ranges::find_if(touches, [](const Touch& t) { return !t.claimedByUI; });
+    return touch == touches.end() ? nullptr : &*touch;
+}
+
+} // namespace
+
+bool InputHandler::IsTouching() { return WorldTouch() != nullptr; }
+
+bool InputHandler::TouchStart() {
+    const Touch* touch = WorldTouch();
+    return touch && touch->phase == Touch::Phase::Began;
+}
+
+bool InputHandler::IsTouchingSecond() { return Input::Touches().size() > 2; }
+
+Vector2 InputHandler::GetTouchPosition() {
+    const Touch* touch = WorldTouch();
+    return touch ? touch->position : Vector2();
+}
+
+void XYInputHandler::Describe(Fields& fields) {
+    fields("debugBase", _debugBase);
+    fields("debugCurrent", _debugCurrent);
+}
+
+void XYInputHandler::Update() {
+    const Touch* touch = WorldTouch();
+    const bool touching = touch && touch->phase != Touch::Phase::Ended;
+    Step(touching, touch && touch->phase == Touch::Phase::Began,
+         touch ? touch->position : Vector2());
+    _jump = IsTouchingSecond();
+}
+
+void XYInputHandler::Step(bool touching, bool began, Vector2 touch) {
+    if (began || (touching && !_steering))
+        _basePosition = _lastPosition = touch;
+    _steering = touching;
+    if (touching) {
+        const Vector2 offset = touch - _basePosition;
+        if (offset.Length() > Reach)
+            _basePosition = touch - offset.Normalized() * Reach;
+        Vector2 stick = (touch - _basePosition) / Reach;
+        if (stick.Length() > 1)
+            stick = stick.Normalized();
+        _horizontal = stick.x;
+        _vertical = stick.y;
+    } else {
+        _horizontal = _vertical = 0;
+    }
+    _lastPosition = touch;
+}
+
+} // namespace Vorlan

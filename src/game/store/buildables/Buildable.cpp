@@ -4,7 +4,7 @@
 #include "engine/scene/Tween.h"
 #include "game/core/Service.h"
 #include "game/store/Store.h"
-#include "game/store/agents/PathfindingManager.h"
+#include "game/store/agents/AIController.h"
 #include "game/store/buildables/BuildableUI.h"
 #include "game/store/buildables/UpgradeSpot.h"
 #include "game/store/buildables/UpgradeUtils.h"

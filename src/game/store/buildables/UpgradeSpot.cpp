@@ -1,5 +1,6 @@
 #include "game/store/buildables/UpgradeSpot.h"
 
+#include "game/store/Store.h"
 #include "game/store/buildables/Buildable.h"
 #include "game/store/buildables/BuildableUI.h"
 #include "game/store/screens/UpgradeViewModel.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Assets.h"
 #include "engine/scene/Component.h"
 
 namespace Vorlan {

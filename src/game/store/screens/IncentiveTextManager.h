@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/content/ConfigAsset.h"
+#include "engine/scene/Component.h"
+
+namespace Vorlan {
+
+/// Words of praise for low, middle and high scores.
+class IncentiveTexts : public ConfigAsset {
+public:
+    void Describe(Fields& fields) override;
+
+    std::vector<std::string> Texts1, Texts2, Texts3;
+    std::string FeverMode;
+};
+
+/// One praise text on the screen: an upper and a lower line that bounce in and fade out.
+class IncentiveText : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Init(const std::string& textLower, const std::string& textUpper);
+    void SetAlpha(float alpha);
+
+protected:
+    void OnStart() override;
+
+private:
+    Ref<SceneObject> _textUpper, _textLower;
+    bool _initiated = false;
+};
+
+/// Pops up short praise texts over the game; a new one cuts off the one on the screen.
+class IncentiveTextManager : public Component {
+public:
+    static constexpr float kRandomRotationMax = 5;
+
+    void Describe(Fields& fields) override;
+
+    /// Shows a fever praise on the running game's manager, when there is one.
+    static void ShowFever(const std::string& lowerText);
+
+    std::string GetIncentiveText(int points) const;
+    void ShowIncentive();
+    void ShowTextIncentive(const std::string& lowerText);
+    void ShowTextIncentiveCombo(int combo);
+    void ShowFeverIncentive(const std::string& lowerText);
+    void ShowFeverIncentiveCombo(int combo);
+    void ShowComboIncentive(int combo);
+    void ShowKillIncentive(int points);
+    void ShowIncentive(IncentiveText& widget, const std::string& upperText,
+                       const std::string& lowerText, float scaleMultiplier);
+    void FadeOutText(IncentiveText& widget);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    Ref<IncentiveText> _incentive, _textIncentive, _feverIncentive, _comboIncentive,
+        _killIncentive;
+    Ref<SceneObject> _confetti;
+    Asset<IncentiveTexts> _incentiveTexts;
+};
+
+} // namespace Vorlan

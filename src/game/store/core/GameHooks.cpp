@@ -1,5 +1,6 @@
 #include "game/store/core/GameHooks.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "shared/ProfileEntityData.h"
 
@@ -21,8 +22,15 @@ void LevelComplete() {}
 void FailedLevel() {}
 
 void Vibrate(Vibration) {}
-void PlaySound(std::string_view, float, float) {}
-void PlaySoundAt(std::string_view, Vector3) {}
+void PlaySound(std::string_view group, float pitch, float delay) {
+    if (AudioSystem::Exists())
+        Audio::Play(group, pitch, delay);
+}
+
+void PlaySoundAt(std::string_view group, Vector3 position) {
+    if (AudioSystem::Exists())
+        Audio::PlayAt(group, position);
+}
 
 void SendEvent(std::string_view name, Json properties) {
     Log::Filtered("AnalyticsEvent", "{} {}", name, properties.Dump());

@@ -123,7 +123,7 @@ void HireViewModel::OnHirePressed() {
     applicant->Hire();
     currency->SpendCash(_workerConfig->CostToHire);
     GameHooks::SendEvent("Hired Worker", {{"Worker", _workerConfig->Name}});
-    GameHooks::PlaySound("Hire");
+    GameHooks::PlaySound("GenericSuccess");
     if (_buttonsContainer)
         _buttonsContainer->SetActive(false);
     StartRoutine(StampRoutine(_hiredStamp, 2));
@@ -139,7 +139,7 @@ void HireViewModel::OnRejectPressed() {
     applicant->RejectForJob();
     GameHooks::SendEvent("Rejected Worker",
                          {{"Worker", _workerConfig ? _workerConfig->Name : std::string()}});
-    GameHooks::PlaySound("Reject");
+    GameHooks::PlaySound("GenericCancel");
     if (_buttonsContainer)
         _buttonsContainer->SetActive(false);
     StartRoutine(StampRoutine(_rejectStamp, 1.25f));

@@ -1,5 +1,5 @@
-#include "game/store/items/CombinedWorldItem.h"
 #include "game/store/StoreFixture.h"
+#include "game/store/items/CombinedWorldItem.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -18,7 +18,8 @@ protected:
             WriteContent(std::string("templates/test/") + good + ".json",
                          std::string(R"({"name": ")") + good + R"(", "tag": "WorldItem",
                              "Rigidbody": {"isKinematic": true}, "BoxCollider": {"size": 0.3},
-                             "WorldItem": {"id": ")" + good + R"(", "height": 0.5}})");
+                             "WorldItem": {"id": ")" +
+                             good + R"(", "height": 0.5}})");
         WriteContent("templates/test/Cash.json", R"({"name": "Cash", "tag": "WorldItem",
             "Rigidbody": {}, "BoxCollider": {"size": 0.3},
             "WorldItem": {"id": "Cash", "isCash": true, "height": 0.1}})");

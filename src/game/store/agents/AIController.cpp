@@ -93,7 +93,8 @@ Routine AIController::WalkRoutine(Vector3 destination, float reach) {
     agent->SetDestination(destination);
     agent->SearchPath();
     co_await WaitUntil([&agent] {
-        return !agent || (!agent->PathPending() && (agent->ReachedEndOfPath() || !agent->HasPath()));
+        return !agent ||
+               (!agent->PathPending() && (agent->ReachedEndOfPath() || !agent->HasPath()));
     });
     co_await NextFrame();
 }
@@ -149,6 +150,8 @@ void AIQueue::RemoveFromQueue(AIController& ai) {
 Vector3 AIQueue::GetWorldSpotInQueue(int index) const {
     return Object().TransformPoint({0, 0, (float(index) + 0.5f) / float(_totalRows) - 0.5f});
 }
+
+void PathfindingManager::Init(Store& store) { _store = &store; }
 
 void PathfindingManager::RefreshPathfinding() {
     if (!std::exchange(_scanPending, true))

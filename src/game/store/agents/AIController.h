@@ -76,7 +76,9 @@ public:
     QueuePosition JoinQueue(AIController& ai);
     void RemoveFromQueue(AIController& ai);
     Vector3 GetWorldSpotInQueue(int index) const;
-    QueuePosition GetFreePositionInQueue(int index) const { return {index, GetWorldSpotInQueue(index)}; }
+    QueuePosition GetFreePositionInQueue(int index) const {
+        return {index, GetWorldSpotInQueue(index)};
+    }
 
 private:
     int _totalRows = 10;
@@ -87,7 +89,7 @@ private:
 /// agents walk around new stations.
 class PathfindingManager : public Component {
 public:
-    void Init(Store& store) { _store = &store; }
+    void Init(Store& store);
     void RefreshPathfinding();
     void RefreshPathfinding(class Buildable*) { RefreshPathfinding(); }
 

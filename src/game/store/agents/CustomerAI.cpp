@@ -5,8 +5,8 @@
 #include "game/store/Store.h"
 #include "game/store/agents/SelfServiceKiosk.h"
 #include "game/store/config/AIConfig.h"
-#include "game/store/config/PrefabsConfig.h"
 #include "game/store/config/GameConfig.h"
+#include "game/store/config/PrefabsConfig.h"
 #include "game/store/conveyor/FactoryManager.h"
 #include "game/store/core/GameHooks.h"
 #include "game/store/items/ItemStack.h"
@@ -80,10 +80,10 @@ Routine CustomerAI::OrderFoodFromKioskRoutine() {
         Routine toWaitingArea = MoveToPositionRoutine(wait);
         co_await toWaitingArea;
         if (manager->CollectionStack())
-            _character->FaceDirection((manager->CollectionStack()->Object().Position() -
-                                       _character->Object().Position())
-                                          .WithY(0)
-                                          .Normalized());
+            _character->FaceDirection(
+                (manager->CollectionStack()->Object().Position() - _character->Object().Position())
+                    .WithY(0)
+                    .Normalized());
     }
     manager->QueueForCollection(*this);
     co_await NextFrame();
@@ -105,7 +105,8 @@ Routine CustomerAI::CollectFoodRoutine(Ref<ItemStack> stack) {
     GameHooks::SendEvent("Sold Item", {{"Item", item ? item->ID() : std::string()}});
     GiveMoney();
     _stage = Stage::Leaving;
-    if (const Ref<CustomerManager> manager = Manager(); manager && manager->CustomerDespawnPoint()) {
+    if (const Ref<CustomerManager> manager = Manager();
+        manager && manager->CustomerDespawnPoint()) {
         const Vector3 exit = manager->CustomerDespawnPoint()->Position();
         Routine leave = MoveToPositionRoutine(exit);
         co_await leave;

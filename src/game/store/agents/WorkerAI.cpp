@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 
-#include <algorithm>
 #include "engine/scene/Pool.h"
 #include "game/store/Store.h"
 #include "game/store/agents/SelfServiceKiosk.h"
@@ -15,6 +14,7 @@
 #include "game/store/items/WorldItem.h"
 #include "game/store/pallets/Pallet.h"
 #include "shared/StoreData.h"
+#include <algorithm>
 
 namespace Vorlan {
 
@@ -222,7 +222,8 @@ std::optional<WorkerJob> WorkerManager::GetTakeFoodToCustomerJob(int strength) {
         return std::nullopt;
     Ref<ItemStack> chosen;
     for (const Ref<ItemStack>& stack : _store->FactoryManager()->GetConveyorEndStacks())
-        if (stack->ItemsInStack() >= strength && stack->TimeSinceLastMarkedByWorker() > EndStackMark)
+        if (stack->ItemsInStack() >= strength &&
+            stack->TimeSinceLastMarkedByWorker() > EndStackMark)
             chosen = stack;
     if (!chosen)
         return std::nullopt;

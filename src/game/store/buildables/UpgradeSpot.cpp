@@ -9,9 +9,7 @@ namespace Vorlan {
 
 VORLAN_COMPONENT(UpgradeSpot);
 
-void UpgradeSpot::Describe(Fields& fields) {
-    fields("upgradeUI", _upgradeUI);
-}
+void UpgradeSpot::Describe(Fields& fields) { fields("upgradeUI", _upgradeUI); }
 
 void UpgradeSpot::Init(class Store& store, class Buildable& buildable) {
     _store = &store;

@@ -7,8 +7,6 @@
 #include "game/store/characters/CharacterMagnet.h"
 #include "game/store/characters/CharacterOutfit.h"
 #include "game/store/characters/Outfit.h"
-#include "game/store/characters/CharacterOutfit.h"
-#include "game/store/characters/Outfit.h"
 #include "game/store/config/GameConfig.h"
 #include "game/store/core/Bodies.h"
 #include "game/store/core/GameHooks.h"
@@ -232,8 +230,7 @@ void Character::TakeLooseItem(WorldItem& item) {
 }
 
 void Character::PlayStackSound(int itemsHeld, bool medium) {
-    const float pitch =
-        Clamp(1 + GameConfig::Get().StackPitchIncrease * float(itemsHeld), 1, 5);
+    const float pitch = Clamp(1 + GameConfig::Get().StackPitchIncrease * float(itemsHeld), 1, 5);
     GameHooks::PlaySound("Stack", pitch);
     GameHooks::Vibrate(medium ? GameHooks::Vibration::Medium : GameHooks::Vibration::Small);
 }
@@ -254,12 +251,11 @@ void Character::HideBasketIfEmpty() {
     _basketShown = false;
     Tween::KillAll(*_basket);
     const Ref<SceneObject> basket = _basket;
-    Tween::Scale(*_basket, 0.5f, 0.25f)
-        .SetEase(Ease::InBack)
-        .OnComplete({this, [basket] {
-                         if (basket)
-                             basket->SetActive(false);
-                     }});
+    Tween::Scale(*_basket, 0.5f, 0.25f).SetEase(Ease::InBack).OnComplete({this, [basket] {
+                                                                              if (basket)
+                                                                                  basket->SetActive(
+                                                                                      false);
+                                                                          }});
 }
 
 } // namespace Vorlan

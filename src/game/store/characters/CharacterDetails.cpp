@@ -49,8 +49,8 @@ void CharacterDetails::LateUpdate() {
     _holder->SetActive(true);
     const Ref<CharacterOutfit> outfit = _character->CharacterOutfit();
     const Ref<SceneObject> head = outfit ? outfit->HeadTransform() : nullptr;
-    const Vector3 above = head ? head->Position() + Vector3::Up
-                               : _character->Object().Position() + Vector3::Up * 2;
+    const Vector3 above =
+        head ? head->Position() + Vector3::Up : _character->Object().Position() + Vector3::Up * 2;
     _holder->SetPosition(above);
     _holder->SetForward(Visuals::CameraForward());
     float fade = 1;

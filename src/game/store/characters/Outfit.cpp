@@ -117,10 +117,9 @@ void HumanoidOutfit::EnableRagdoll(bool on) {
 }
 
 void HumanoidOutfit::Locomote(float speed) {
-    const float threshold =
-        _character && _character->IsPlayer()
-            ? cWalkTransitionSpeed
-            : cWalkTransitionSpeed * GameConfig::Get().AISpeedMultiplier;
+    const float threshold = _character && _character->IsPlayer()
+                                ? cWalkTransitionSpeed
+                                : cWalkTransitionSpeed * GameConfig::Get().AISpeedMultiplier;
     speed = std::max(0.f, speed);
     if (speed > threshold)
         PlayRun();

@@ -190,10 +190,10 @@ Routine ConveyorWorker::JobRoutine() {
     while (true) {
         if (!hand->HasItems() && _inputStack->HasItems()) {
             const Ref<WorldItem> item = _inputStack->GetAndRemoveHighestItem();
-            const Vector3 toStack = (_inputStack->Object().Position() -
-                                     _character->Object().Position())
-                                        .WithY(0)
-                                        .Normalized();
+            const Vector3 toStack =
+                (_inputStack->Object().Position() - _character->Object().Position())
+                    .WithY(0)
+                    .Normalized();
             _character->FaceDirection(toStack);
             hand->AddItem(*item, true);
         }

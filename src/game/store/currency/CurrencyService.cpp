@@ -47,8 +47,8 @@ void CurrencyService::AwardCurrency(CurrencyType type, int value, Vector3 worldP
         return;
     int& balance = type == CurrencyType::SC ? _softCurrency : _hardCurrency;
     balance += value;
-    if (const Ref<CurrencyUI> counter = type == CurrencyType::SC ? _softCurrencyUI
-                                                                 : _hardCurrencyUI)
+    if (const Ref<CurrencyUI> counter =
+            type == CurrencyType::SC ? _softCurrencyUI : _hardCurrencyUI)
         counter->EarnCurrency(balance, value, worldPosition);
 }
 
@@ -64,9 +64,8 @@ void CurrencyService::Update() {
 
 void CurrencyService::Refresh(const std::map<std::string, int>& balances) {
     Log::Error("Refresh");
-    for (const auto& [key, balance, shown] :
-         {std::tuple{"HC", &_hardCurrency, _hardCurrencyUI},
-          std::tuple{"SC", &_softCurrency, _softCurrencyUI}}) {
+    for (const auto& [key, balance, shown] : {std::tuple{"HC", &_hardCurrency, _hardCurrencyUI},
+                                              std::tuple{"SC", &_softCurrency, _softCurrencyUI}}) {
         if (const auto found = balances.find(key); found != balances.end()) {
             *balance = found->second;
             if (shown)

@@ -87,14 +87,12 @@ void CurrencyUI::UpdateValue(int newValue) {
     _currentValue = newValue;
     Tween::KillAll(TweenId());
     const int from = _shownValue;
-    Tween::Progress(*this, 0.05f,
-                    [this, from, newValue](float t) {
-                        _shownValue = int(std::lround(Lerp(float(from), float(newValue), t)));
-                        if (_currencyText)
-                            Visuals::SetText(*_currencyText, std::to_string(_shownValue));
-                        PlaySFX();
-                    })
-        .SetId(TweenId());
+    Tween::Progress(*this, 0.05f, [this, from, newValue](float t) {
+        _shownValue = int(std::lround(Lerp(float(from), float(newValue), t)));
+        if (_currencyText)
+            Visuals::SetText(*_currencyText, std::to_string(_shownValue));
+        PlaySFX();
+    }).SetId(TweenId());
 }
 
 void CurrencyUI::PlaySFX() {

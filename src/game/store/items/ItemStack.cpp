@@ -140,9 +140,7 @@ void ItemStack::SetAllowedItem(const WorldItem& item) {
     ManageRequiredItemUI();
 }
 
-void ItemStack::SetAllowedItem(Template<WorldItem> item) {
-    SetAllowedItems({item});
-}
+void ItemStack::SetAllowedItem(Template<WorldItem> item) { SetAllowedItems({item}); }
 
 void ItemStack::SetAllowedItems(std::vector<Template<WorldItem>> items) {
     _allowedItems = std::move(items);
@@ -170,9 +168,7 @@ Vector3 ItemStack::GetPositionInStack(int index) const {
     return {marker.x, _stackPositions[0]->LocalPosition().y + float(row) * height, marker.z};
 }
 
-Quaternion ItemStack::ItemRotation() const {
-    return Quaternion::AngleAxis(_rotation, Vector3::Up);
-}
+Quaternion ItemStack::ItemRotation() const { return Quaternion::AngleAxis(_rotation, Vector3::Up); }
 
 void ItemStack::OrganizeStack() {
     for (size_t i = 0; i < _items.size(); ++i) {

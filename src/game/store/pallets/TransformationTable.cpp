@@ -102,10 +102,11 @@ Routine DeliveryTruck::DriveLeg(Ref<Spline> spline, float from, float to, float 
     _splineFollower->SetSpline(spline, from);
     bool done = false;
     const Ref<SplineFollower> follower = _splineFollower;
-    Tween::Value(*this, from, to, seconds, [follower](float t) {
-        if (follower)
-            follower->SetPercent(t);
-    })
+    Tween::Value(*this, from, to, seconds,
+                 [follower](float t) {
+                     if (follower)
+                         follower->SetPercent(t);
+                 })
         .SetEase(ease)
         .OnComplete({this, [&done] { done = true; }});
     co_await WaitUntil([&done] { return done; });

@@ -2,10 +2,10 @@
 
 #include "game/core/Service.h"
 #include "game/economy/CatalogCharacterConfig.h"
-#include "shared/ProfileEntityData.h"
 #include "game/store/characters/Character.h"
 #include "game/store/core/GameHooks.h"
 #include "game/store/player/XYInputHandler.h"
+#include "shared/ProfileEntityData.h"
 
 namespace Vorlan {
 

@@ -13,8 +13,7 @@ namespace {
 /// The first touch that the UI did not claim: a finger on a button does not steer.
 const Touch* WorldTouch() {
     const std::vector<Touch>& touches = Input::Touches();
-    const auto touch =
-        std::ranges::find_if(touches, [](const Touch& t) { return !t.claimedByUI; });
+    const auto touch = std::ranges::find_if(touches, [](const Touch& t) { return !t.claimedByUI; });
     return touch == touches.end() ? nullptr : &*touch;
 }
 

@@ -130,8 +130,8 @@ void IncentiveTextManager::ShowIncentive(IncentiveText& widget, const std::strin
     Tween::KillAll("IncentiveTextFadeOut");
     widget.Init(lowerText, upperText);
     SceneObject& object = widget.Object();
-    object.SetLocalRotation(Quaternion::Euler(
-        {0, 0, Random::Range(-kRandomRotationMax, kRandomRotationMax)}));
+    object.SetLocalRotation(
+        Quaternion::Euler({0, 0, Random::Range(-kRandomRotationMax, kRandomRotationMax)}));
     object.SetLocalScale(1.4f * scaleMultiplier);
     const Ref<IncentiveText> shown = &widget;
     Tween::Scale(object, scaleMultiplier, 0.8f)

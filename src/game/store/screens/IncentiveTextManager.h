@@ -56,8 +56,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Ref<IncentiveText> _incentive, _textIncentive, _feverIncentive, _comboIncentive,
-        _killIncentive;
+    Ref<IncentiveText> _incentive, _textIncentive, _feverIncentive, _comboIncentive, _killIncentive;
     Ref<SceneObject> _confetti;
     Asset<IncentiveTexts> _incentiveTexts;
 };

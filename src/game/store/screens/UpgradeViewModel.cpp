@@ -53,10 +53,10 @@ void UpgradeViewModel::Show(UpgradeSpot& spot) {
     if (_screen)
         _screen->SetActive(true);
     if (_upgradeInfoText)
-        Visuals::SetText(*_upgradeInfoText,
-                         fmt::format("Increase belt speed by {}%",
-                                     std::lround(GameConfig::Get().ConveyorBeltSpeedUpgradePercent *
-                                                 100)));
+        Visuals::SetText(
+            *_upgradeInfoText,
+            fmt::format("Increase belt speed by {}%",
+                        std::lround(GameConfig::Get().ConveyorBeltSpeedUpgradePercent * 100)));
     if (_background)
         ScreenAnimations::FadeIn(*_background, 1, 0);
     if (_buttonsContainer) {
@@ -83,8 +83,7 @@ void UpgradeViewModel::ShowCorrectButton() {
     const Ref<Buildable> station = _spot ? _spot->Buildable() : nullptr;
     const Ref<CurrencyService> currency = Service<CurrencyService>::Get();
     const bool maxed = !station || station->UpgradeLevel() >= station->MaxUpgradeLevel();
-    const bool poor =
-        !maxed && (!currency || currency->SoftCurrency() < station->GetUpgradeCost());
+    const bool poor = !maxed && (!currency || currency->SoftCurrency() < station->GetUpgradeCost());
     if (_upgradeMaxedButton)
         _upgradeMaxedButton->SetActive(maxed);
     if (_notEnoughCashButton)

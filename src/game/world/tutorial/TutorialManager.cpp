@@ -160,7 +160,8 @@ Routine TutorialManager::TutorialStage4Routine() {
         _stage4CameraVolume ? _stage4CameraVolume->TargetTransform() : nullptr;
     if (first && target) {
         const float line = target->Position().z;
-        co_await WaitUntil([&first, line] { return !first || first->Object().Position().z <= line; });
+        co_await WaitUntil(
+            [&first, line] { return !first || first->Object().Position().z <= line; });
     }
     IncentiveTextManager::ShowFever("First Customer");
     if (_stage4CameraVolume && first && first->Character())
@@ -184,8 +185,7 @@ void TutorialArrow::Describe(Fields& fields) {
 
 void TutorialArrow::Update() {
     if (_model)
-        _model->SetLocalPosition(
-            {0, std::sin(float(Time::Now()) * _speed) * _moveAmount, 0});
+        _model->SetLocalPosition({0, std::sin(float(Time::Now()) * _speed) * _moveAmount, 0});
 }
 
 void MoveHand::Describe(Fields& fields) { fields("speed", _speed); }

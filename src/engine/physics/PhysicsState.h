@@ -75,6 +75,7 @@ struct PhysicsBody {
     uint32_t writtenVersion = ~0u; ///< The object's pose version after the world last posed it.
     Vector3 writtenPosition;       ///< And the pose that it wrote.
     Quaternion writtenRotation;
+    Vector3 velocityBefore; ///< At the start of the last step, for contacts.
     bool inWorld = false;
     bool shapeDirty = true;
     // The settings last handed to Bullet.

@@ -532,8 +532,10 @@ void PhysicsWorld::State::RefreshBody(PhysicsBody& body) {
     // What the game asked of it since the last step.
     if (!kinematic) {
         if (rigidbody._velocityChanged) {
-            bullet.setLinearVelocity(ToBullet(rigidbody._velocity));
-            bullet.setAngularVelocity(ToBullet(rigidbody._angularVelocity));
+            // Frozen axes keep still whatever the game asks.
+            bullet.setLinearVelocity(ToBullet(rigidbody._velocity) * bullet.getLinearFactor());
+            bullet.setAngularVelocity(ToBullet(rigidbody._angularVelocity) *
+                                      bullet.getAngularFactor());
             bullet.activate(true);
         }
         const bool pushed =
@@ -685,6 +687,8 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::Step() {
     State& state = *_state;
     state.Sync();
+    for (const std::unique_ptr<PhysicsBody>& body : state.bodies)
+        body->velocityBefore = body->body ? FromBullet(body->body->getLinearVelocity()) : Vector3();
     state.world.stepSimulation(Time::PhysicsStep, 0, Time::PhysicsStep);
     ++_steps;
 
@@ -805,10 +809,12 @@ void PhysicsWorld::Step() {
             contact.otherRigidbody = other->AttachedRigidbody();
             contact.point = pair.point;
             contact.normal = side == 0 ? pair.normal : -pair.normal;
-            const Ref<Rigidbody> own = self->AttachedRigidbody();
+            // As they came together, before the step's solver parted them.
+            const auto before = [](const Ref<Rigidbody>& body) {
+                return body && body->_body ? body->_body->velocityBefore : Vector3();
+            };
             contact.relativeVelocity =
-                (own ? own->Velocity() : Vector3()) -
-                (contact.otherRigidbody ? contact.otherRigidbody->Velocity() : Vector3());
+                before(self->AttachedRigidbody()) - before(contact.otherRigidbody);
             TellSide(*self, *other, [&](Component& c) { c.OnContact(contact); });
         }
     }

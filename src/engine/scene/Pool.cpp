@@ -10,6 +10,9 @@ void Pool::Despawn(SceneObject& object) {
         object.Destroy();
         return;
     }
+    // Twice would hand one copy to two spawners.
+    if (object._inPool)
+        return;
     // Deactivation ends the copy's routines; tweens go on while inactive, so they end here.
     for (SceneObject* member : object.Subtree()) {
         Tween::KillAll(*member);

@@ -115,6 +115,10 @@ std::string Localization::Translate(std::string_view term, std::string_view code
     const std::map<std::string, std::string>& texts = found->second;
     if (const auto text = texts.find(std::string(code)); text != texts.end())
         return text->second;
+    // "fr-FR" reads a plain "fr" before falling back to English.
+    if (const size_t dash = code.find('-'); dash != std::string_view::npos)
+        if (const auto text = texts.find(std::string(code.substr(0, dash))); text != texts.end())
+            return text->second;
     if (const auto english = texts.find("en"); english != texts.end())
         return english->second;
     return std::string(term);

@@ -22,7 +22,8 @@ struct Language {
 /// The player-facing texts of the game. Every file `content/terms/<topic>.json` holds terms as
 /// `{"term": {"en": "...", "de": "..."}}`, and all of them merge into one table; a term in two
 /// files is an error. `content/engine/languages.json` lists the languages in the order the
-/// language picker shows them. A term that lacks the current language reads in English, and an
+/// language picker shows them. A term that lacks the current language reads in the language
+/// without its region ("fr" for "fr-FR"), or else in English, and an
 /// unknown term reads as itself (logged once), so a missing text is visible rather than blank.
 /// The UI system owns the one instance. The table loads on first use.
 class Localization : public Current<Localization> {

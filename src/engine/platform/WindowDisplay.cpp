@@ -15,6 +15,7 @@ namespace {
 /// The portrait shape of a phone, which the window keeps as it is resized.
 constexpr float Aspect = 9.f / 16;
 constexpr int MouseTouch = 0;
+constexpr const char* NoDisplay = "No display: DISPLAY or WAYLAND_DISPLAY must name a running one";
 
 std::optional<Key> KeyOf(const SDL_Keysym& key) {
     const bool command = (key.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
@@ -75,8 +76,22 @@ WindowDisplay::WindowDisplay(Vector2 size, const char* title)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The app decides what SIGINT and SIGTERM do: pause, save, then quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // With no display SDL falls back to drawing into nothing, and a player would see no window.
+    // Asking for a driver by name, as tests do, is the one way to get that.
+    const bool chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if (!chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        throw std::runtime_error(NoDisplay);
+    if (!chosen) // Only the kind of display that is named, so that no other prints its failure.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         Fail("No display");
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_Quit();
+        throw std::runtime_error(NoDisplay);
+    }
     SDL_InitSubSystem(SDL_INIT_HAPTIC);
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

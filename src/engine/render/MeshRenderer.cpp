@@ -48,11 +48,11 @@ void MeshRenderer::BuildNodes() {
         return;
     for (const Model::Node& node : model->Nodes()) {
         SceneObject* parent = node.parent < 0 ? &Object() : _nodes[size_t(node.parent)].Get();
-        SceneObject* object = nullptr;
-        if (parent)
-            for (SceneObject* child : parent->Children())
-                if (child->Name() == node.name)
-                    object = child;
+        // A node that the scene declares anywhere below the renderer is adopted and moved to its
+        // place, so that content can hide a hat or hang a prop on a hand.
+        SceneObject* object = parent ? Object().Find(node.name).Get() : nullptr;
+        if (object && object->Parent() != parent)
+            object->SetParent(parent, SceneObject::Keep::LocalPose);
         if (!object && parent) {
             object = &SceneObject::Create(node.name, parent);
             object->SetLayer(parent->GetLayer());

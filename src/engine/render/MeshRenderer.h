@@ -8,9 +8,10 @@
 
 namespace Vorlan {
 
-/// Shows a model at its object. A model with named nodes gets a child object for each node (or
-/// adopts a child of that name that the scene already has), so that clips, IK and game code can
-/// move a head or an arm like any other object.
+/// Shows a model at its object. A model with named nodes gets a child object for each node, so
+/// that clips, IK and game code can move a head or an arm like any other object. An object of a
+/// node's name that the scene already has below the renderer is used instead, moved under its
+/// node's parent: content hangs things on a hand, or hides a hat, that way.
 class MeshRenderer : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -82,11 +82,12 @@ std::vector<RestPose> RestPoses(const std::vector<Model::Node>& nodes) {
 
 constexpr float Tau = 2 * Pi;
 
-/// Enough facets that a round shape reads as round at the size it has, and no more.
+/// Enough facets that a round shape reads as round at the size it has, and no more. A multiple
+/// of four puts corners on both axes, so the shape fills its size.
 int RoundSegments(const ModelPart& part, float diameter) {
     if (part.segments > 0)
         return std::clamp(part.segments, 3, 64);
-    return std::clamp(int(std::lround(7 + diameter * 10)), 8, 18);
+    return std::clamp(int(std::lround((7 + diameter * 10) / 4)) * 4, 8, 16);
 }
 
 void AddBox(MeshBuilder& builder, Vector3 half) {

@@ -1,0 +1,158 @@
+#include "engine/render/Camera.h"
+#include "engine/render/RenderFixture.h"
+
+namespace Vorlan::Testing {
+namespace {
+
+/// A camera looking straight down at a grey floor with a turned red box on it, lit from +z's
+/// side of overhead, and a far-off marker under the floor, near the end of the camera's reach.
+constexpr std::string_view TableScene = R"({"objects": [
+    {"name": "Camera", "tag": "MainCamera", "position": [0, 6, 0], "rotation": [90, 0, 0],
+     "Camera": {"clearFlags": "SolidColor", "backgroundColor": "#000000", "fieldOfView": 60,
+                "farClipPlane": 20}},
+    {"name": "Sun", "rotation": [50, 0, 0], "Light": {"shadowStrength": 1, "shadowDistance": 20}},
+    {"name": "Air", "RenderSettings": {"fog": false, "ambientIntensity": 0.3}},
+    {"name": "Floor", "MeshRenderer": {"model": "test/Floor", "isStatic": true}},
+    {"name": "Box", "position": [0, 1, 0], "rotation": [0, 30, 0], "MeshRenderer": {"model": "test/Box", "isStatic": true}},
+    {"name": "Far", "position": [0, -8, 0], "MeshRenderer": {"model": "test/Box"}},
+    {"name": "Probe", "position": [0, 30, 0], "rotation": [90, 0, 0],
+     "Camera": {"clearFlags": "SolidColor", "backgroundColor": "#00ff00", "fieldOfView": 30,
+                "targetTexture": {"width": 32, "height": 16}}}
+]})";
+
+class RenderTest : public RenderFixture {
+protected:
+    RenderTest() {
+        WriteContent("models/test/Floor.json",
+                     R"({"parts": [{"size": [40, 0.2, 40], "position": [0, -0.1, 0],
+                                    "color": "#c0c0c0"}]})");
+        WriteContent("models/test/Box.json", R"({"parts": [{"size": 2, "color": "#ff2020"}]})");
+        scene = LoadScene("Table", TableScene);
+    }
+
+    SceneObject& Root(std::string_view name) {
+        for (SceneObject* root : scene->Roots())
+            if (root->Name() == name)
+                return *root;
+        throw std::logic_error("no such object");
+    }
+
+    /// The brightness of a pixel of the last frame, from the top left.
+    int Brightness(int x, int y) const {
+        const Rgba pixel = Pixel(x, y);
+        return pixel.r + pixel.g + pixel.b;
+    }
+
+    Ref<Scene> scene;
+};
+
+TEST_F(RenderTest, DrawsACameraIntoATextureAndReadsItBackTopRowFirst) {
+    // The probe looks down from high up, with the box a little towards +z: the top of its
+    // picture, since its up is +z.
+    Root("Probe").SetPosition({0, 30, -2});
+    Draw();
+    const std::shared_ptr<RenderTexture> texture = Root("Probe").Get<Camera>()->targetTexture;
+    ASSERT_NE(texture->ColorTexture(), 0u);
+    const std::vector<uint8_t> bytes = texture->ReadPixels();
+    ASSERT_EQ(bytes.size(), 32u * 16 * 4);
+    const auto red = [&](int x, int y) {
+        const uint8_t* p = &bytes[(size_t(y) * 32 + size_t(x)) * 4];
+        return p[0] > 120 && p[1] < 80 && p[2] < 80;
+    };
+    int redTop = 0, redBottom = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x)
+            (y < 8 ? redTop : redBottom) += red(x, y);
+    EXPECT_GT(redTop, redBottom);
+    EXPECT_GT(redTop, 0);
+    // The screen camera drew too, and is not the probe's picture.
+    EXPECT_EQ(Renderer::Get().Stats().cameras, 2);
+    EXPECT_LT(Pixel(0, 0).g, 200);
+}
+
+TEST_F(RenderTest, RendersOneCameraOnDemandEvenWhenDisabled) {
+    Camera& probe = *Root("Probe").Get<Camera>();
+    probe.SetEnabled(false);
+    Renderer::Get().Render(probe);
+    const std::vector<uint8_t> bytes = probe.targetTexture->ReadPixels();
+    ASSERT_EQ(bytes.size(), 32u * 16 * 4);
+    EXPECT_GT(bytes[0] + bytes[1] + bytes[2], 0);
+}
+
+TEST_F(RenderTest, QualityLevelsDifferInShadowsEdgesAndReach) {
+    struct Seen {
+        int shadowTriangles, shadowBrightness, edgeShades, drawn;
+    };
+    std::vector<Seen> seen;
+    for (int level = 0; level < Renderer::LevelCount; ++level) {
+        Renderer::Get().SetQuality(level);
+        Draw();
+        Seen s{Renderer::Get().Stats().shadowTriangles, 0, 0, Renderer::Get().Stats().triangles};
+        // The sun shines towards +z, the top of the screen, so the box's shadow falls above it.
+        int darkest = 999;
+        for (int y = 4; y < 18; ++y)
+            darkest = std::min(darkest, Brightness(48, y));
+        s.shadowBrightness = darkest;
+        // Across the box's lower edges, away from the shadow, smoothing leaves shades between
+        // box and floor.
+        std::vector<int> shades;
+        for (int y = 32; y < 48; ++y)
+            for (int x = 30; x < 48; ++x)
+                shades.push_back(Brightness(x, y));
+        std::sort(shades.begin(), shades.end());
+        s.edgeShades = int(std::unique(shades.begin(), shades.end()) - shades.begin());
+        seen.push_back(s);
+    }
+    EXPECT_EQ(seen[Renderer::Low].shadowTriangles, 0);
+    EXPECT_GT(seen[Renderer::Medium].shadowTriangles, 0);
+    EXPECT_LT(seen[Renderer::Medium].shadowBrightness, seen[Renderer::Low].shadowBrightness - 60);
+    EXPECT_GT(seen[Renderer::High].edgeShades, seen[Renderer::Medium].edgeShades);
+    // The far box lies beyond Low's reach but within High's.
+    EXPECT_LT(seen[Renderer::Low].drawn, seen[Renderer::High].drawn);
+    for (int level = 1; level < Renderer::LevelCount; ++level)
+        EXPECT_GT(Renderer::Levels[size_t(level)].shadowMapSize,
+                  Renderer::Levels[size_t(level - 1)].shadowMapSize);
+}
+
+TEST_F(RenderTest, DrawsTheShadowOfStaticObjectsOnceUntilOneMoves) {
+    Renderer::Get().SetQuality(Renderer::Medium);
+    Root("Far").SetActive(false);
+    Draw();
+    EXPECT_GT(Renderer::Get().Stats().shadowTriangles, 0);
+    Draw();
+    EXPECT_EQ(Renderer::Get().Stats().shadowTriangles, 0);
+    Root("Box").SetPosition({1, 1, 0});
+    Draw();
+    EXPECT_GT(Renderer::Get().Stats().shadowTriangles, 0);
+}
+
+/// Counts the times that anything asked for graphics.
+class CountingDisplay final : public Display {
+public:
+    void RequireGraphics() override { ++requests; }
+    std::string Clipboard() const override { return {}; }
+    void SetClipboard(const std::string&) override {}
+    int requests = 0;
+};
+
+TEST(RenderWithoutDrawingTest, LogicOnlyFramesNeverAskForGraphics) {
+    CountingDisplay display;
+    Files::TemporaryDirectory content, data;
+    ASSERT_TRUE(Files::Write(content.Path() + "/scenes/Busy.json", R"({"objects": [
+        {"name": "Camera", "tag": "MainCamera", "Camera": {}, "CameraShake": {}},
+        {"name": "Sun", "Light": {}},
+        {"name": "Thing", "MeshRenderer": {"model": "showcase/Cake"},
+         "TrailRenderer": {}, "Animator": {}}
+    ]})"));
+    Engine engine(EngineOptions{.contentDirectories = {content.Path(), Files::ContentDirectory()},
+                                .dataDirectory = data.Path()});
+    const SceneOperation load = Scenes::Load("Busy");
+    for (int i = 0; i < 30; ++i)
+        engine.RunFrame();
+    EXPECT_TRUE(load.IsDone());
+    ASSERT_TRUE(Scenes::Find("Busy"));
+    EXPECT_EQ(display.requests, 0);
+}
+
+} // namespace
+} // namespace Vorlan::Testing

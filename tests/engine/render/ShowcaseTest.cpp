@@ -1,0 +1,65 @@
+#include "engine/render/Camera.h"
+#include "engine/render/RenderFixture.h"
+
+#include <chrono>
+#include <cstdlib>
+
+namespace Vorlan::Testing {
+namespace {
+
+/// A corner of a bakery built from the showcase models: a lit, shadowed, fogged look at what the
+/// renderer makes of chunky toy shapes.
+constexpr std::string_view CornerScene = R"({"objects": [
+    {"name": "Camera", "tag": "MainCamera", "position": [2.6, 9.0, -5.6],
+     "Camera": {"fieldOfView": 42, "farClipPlane": 80}},
+    {"name": "Sun", "rotation": [52, -38, 0],
+     "Light": {"color": "#fff1dc", "intensity": 0.8, "shadowDistance": 20}},
+    {"name": "Air", "RenderSettings": {"fogStart": 14, "fogEnd": 40, "fogColor": "#ffe9d6",
+      "ambientSky": "#c9d6ee", "ambientGround": "#c8a48a", "ambientIntensity": 0.62,
+      "skyTop": "#8cc4f0", "skyHorizon": "#ffe9d6"}},
+    {"name": "Floor", "MeshRenderer": {"model": "showcase/Floor", "isStatic": true}},
+    {"name": "Walls", "MeshRenderer": {"model": "showcase/Walls", "isStatic": true}},
+    {"name": "Counter", "position": [0.2, 0, 1.6], "MeshRenderer": {"model": "showcase/Counter", "isStatic": true}},
+    {"name": "Oven", "position": [-3.3, 0, 3.5], "rotation": [0, 180, 0], "MeshRenderer": {"model": "showcase/Oven", "isStatic": true}},
+    {"name": "Plant", "position": [3.7, 0, 3.7], "MeshRenderer": {"model": "showcase/Plant", "isStatic": true}},
+    {"name": "Plant2", "position": [-3.9, 0, -2.6], "scale": 0.8, "MeshRenderer": {"model": "showcase/Plant", "isStatic": true}},
+    {"name": "Baker", "position": [0.6, 0, 2.7], "rotation": [0, 180, 0],
+     "MeshRenderer": {"model": "showcase/Baker"}},
+    {"name": "Customer", "position": [1.5, 0, -0.4], "rotation": [0, 20, 0],
+     "MeshRenderer": {"model": "showcase/Baker", "colors": {"shirt": "strawberry", "apron": "strawberry",
+       "trousers": "ink", "hair": "honey", "skin": "#f3c7a4"}},
+     "children": [{"name": "Hat", "active": false}]}
+]})";
+
+class ShowcaseTest : public RenderFixture {
+protected:
+    ShowcaseTest() {
+        display.Resize({540, 960});
+        LoadScene("Corner", CornerScene);
+        Camera::Main()->Object().LookAt({-0.9f, 0.4f, 1.6f});
+    }
+};
+
+TEST_F(ShowcaseTest, DrawsTheBakeryCornerWithShadowsAndSky) {
+    Renderer::Get().SetQuality(Renderer::Medium);
+    Draw();
+    const auto start = std::chrono::steady_clock::now();
+    Draw();
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const RenderStats stats = Renderer::Get().Stats();
+    RecordProperty("frameMilliseconds", std::to_string(milliseconds));
+    RecordProperty("triangles", std::to_string(stats.triangles));
+    EXPECT_GT(stats.triangles, 5000);
+    EXPECT_LT(stats.triangles, 35000);
+    // The second frame reuses the static shadow and draws only the two characters into it.
+    EXPECT_GT(stats.shadowTriangles, 0);
+    EXPECT_LT(stats.shadowTriangles, 4000);
+
+    if (const char* path = std::getenv("VORLAN_SHOWCASE_PNG")) {
+        EXPECT_TRUE(WritePng(path, 540, 960, pixels));
+    }
+}
+
+} // namespace
+} // namespace Vorlan::Testing

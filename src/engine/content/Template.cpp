@@ -21,6 +21,9 @@ SceneObject& TemplateAsset::Build(SceneObject* parent, Scene& scene) const {
         if (_expanded.IsNull())
             _expanded = builder.Expand(_source, nullptr);
         SceneObject& root = builder.BuildExpanded(_expanded, parent, scene);
+        // Known before its fields are read, so that a field may name the template it is in.
+        if (&scene == &World::Get().PrototypeScene())
+            _prototype = &root;
         builder.ReadFields();
         return root;
     } catch (...) {
@@ -45,7 +48,7 @@ SceneObject& TemplateAsset::Instantiate(Vector3 position, Quaternion rotation,
 
 SceneObject& TemplateAsset::Prototype() const {
     if (!_prototype)
-        _prototype = &Build(nullptr, World::Get().PrototypeScene());
+        Build(nullptr, World::Get().PrototypeScene());
     return *_prototype;
 }
 

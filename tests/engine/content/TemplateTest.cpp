@@ -72,6 +72,17 @@ TEST_F(TemplateTest, CodeInstantiatesCopiesAndReadsPrototypes) {
     EXPECT_NE(&copy->Object(), &badge->Object());
 }
 
+TEST_F(TemplateTest, ATemplateMayNameItself) {
+    WriteContent("templates/test/Cake.json",
+                 R"({"Probe": {"text": "cake", "prefab": "test/Cake"}})");
+    const Ref<Probe> cake = Template<Probe>::Named("test/Cake").Instantiate();
+    ASSERT_TRUE(cake);
+    EXPECT_EQ(cake->prefab->text, "cake");
+
+    WriteContent("templates/test/Loop.json", R"({"template": "test/Loop"})");
+    EXPECT_THROW(Template<>::Named("test/Loop").Instantiate(), ContentError);
+}
+
 TEST_F(TemplateTest, PoolReusesCopiesAndEndsTheirTweens) {
     const Template<Probe> badge = Template<Probe>::Named("test/Badge");
     const Ref<Probe> first = Pool::Spawn(badge, {1, 0, 0});

@@ -46,6 +46,7 @@ void ShowRewardedAd(Callback<> onRewardEarned, Callback<> onRewardFailed) {
 void SetRewardedAdStandIn(bool (*decide)()) { rewardedAdStandIn = decide; }
 
 ClientServerShared::ProfileEntityData* EntityData() { return &LocalRecord(); }
+void ResetLocalRecord() { LocalRecord() = {}; }
 void SaveEntityData() {}
 
 } // namespace Vorlan::GameHooks

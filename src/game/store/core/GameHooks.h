@@ -40,6 +40,9 @@ ClientServerShared::ProfileEntityData* EntityData();
 /// Stores the entity record.
 void SaveEntityData();
 
+/// Starts the stand-in record afresh, as for a new player.
+void ResetLocalRecord();
+
 /// For tests and for the stand-ins: replaces how a rewarded ad ends.
 void SetRewardedAdStandIn(bool (*decide)());
 

@@ -27,6 +27,9 @@ public:
     static void SkipForwardDay(int days);
     static void SkipForwardHour(int hours);
 
+    /// Back to the wall clock, as a fresh start of the app is.
+    static void UseRealTime() { _usingDebugTime = false; }
+
     /// Raised by every skip.
     static inline Event<> UsingTimeServiceDebugTime;
 

@@ -17,20 +17,16 @@ public:
     /// The one screen of type `T`. Throws `std::logic_error` when there is none or several:
     /// every screen type is on the stack exactly once.
     template <class T> T& GetViewModel() const {
-        return static_cast<T&>(
-            Single([](ViewModel& screen) { return dynamic_cast<T*>(&screen) != nullptr; },
-                   TypeName(typeid(T))));
+        return static_cast<T&>(Single(&IsA<T>, TypeName(typeid(T))));
     }
     /// Brings the first screen of type `T` to the front and returns the one screen of that type;
     /// null when there is none.
     template <class T> T* GetViewModelAndPushToTop() const {
-        return static_cast<T*>(
-            PushToTop([](ViewModel& screen) { return dynamic_cast<T*>(&screen) != nullptr; },
-                      TypeName(typeid(T))));
+        return static_cast<T*>(PushToTop(&IsA<T>, TypeName(typeid(T))));
     }
     template <class T> bool HasViewModel() const {
         for (const Ref<ViewModel>& screen : _viewModels)
-            if (screen && dynamic_cast<T*>(screen.Get()))
+            if (screen && IsA<T>(*screen))
                 return true;
         return false;
     }
@@ -43,6 +39,12 @@ public:
     const std::vector<Ref<ViewModel>>& ViewModels() const { return _viewModels; }
 
 private:
+    template <class T> static bool IsA(ViewModel& screen) {
+        if constexpr (std::is_same_v<T, ViewModel>)
+            return true;
+        else
+            return dynamic_cast<T*>(&screen) != nullptr;
+    }
     using Matcher = bool (*)(ViewModel&);
     ViewModel& Single(Matcher matches, const std::string& typeName) const;
     ViewModel* PushToTop(const std::function<bool(ViewModel&)>& matches,

@@ -30,23 +30,6 @@ VORLAN_COMPONENT(FailingInventory);
 
 class StartupTest : public GameFixture {
 protected:
-    /// Runs frames until a game has begun after start-up, at most `seconds` of game time.
-    bool RunUntilBegun(float seconds = 30) {
-        for (int frame = 0; frame < seconds * Time::FramesPerSecond; ++frame) {
-            engine->RunFrame();
-            const Ref<GameController> game = Service<GameController>::Get();
-            const Ref<LoadingController> loading = Service<LoadingController>::Get();
-            if (game && game->IsGameInProgress() && loading && !loading->IsLoading())
-                return true;
-        }
-        return false;
-    }
-
-    bool Boot() {
-        Scenes::Load("LoadingScreen");
-        return RunUntilBegun();
-    }
-
     /// The shared popup's title and text while it shows, else none.
     std::optional<std::pair<std::string, std::string>> ShownMessage() {
         const Ref<UIService> ui = Service<UIService>::Get();

@@ -60,8 +60,8 @@ TEST_F(PlayerRecordsTest, ASaveSurvivesTheNextStart) {
     EXPECT_EQ(loaded.SoftCurrency, 345);
     EXPECT_EQ(loaded.PlayerPosition, Vector3(1, 2, 3));
     EXPECT_EQ(loaded.Version, "1.0.0");
-    EXPECT_TRUE(again.GetClientPlayerData().Data().TutorialProgress.contains(
-        "DailyRewardsTutorial"));
+    EXPECT_TRUE(
+        again.GetClientPlayerData().Data().TutorialProgress.contains("DailyRewardsTutorial"));
 }
 
 TEST_F(PlayerRecordsTest, ARecordThatDoesNotReadIsKeptAsideAndTheOthersAreUntouched) {

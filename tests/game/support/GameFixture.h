@@ -2,6 +2,9 @@
 
 #include "engine/platform/Preferences.h"
 #include "engine/scene/EngineFixture.h"
+#include "game/boot/LoadingController.h"
+#include "game/core/Service.h"
+#include "game/world/GameController.h"
 
 namespace Vorlan::Testing {
 
@@ -31,6 +34,24 @@ protected:
     Ref<Scene> LoadServices(std::string_view name, std::string_view components) {
         return LoadScene(name, std::string(R"({"objects": [{"name": "Services", )") +
                                    std::string(components) + "}]}");
+    }
+
+    /// Runs frames until a game has begun after start-up, at most `seconds` of game time.
+    bool RunUntilBegun(float seconds = 30) {
+        for (int frame = 0; frame < seconds * Time::FramesPerSecond; ++frame) {
+            engine->RunFrame();
+            const Ref<GameController> game = Service<GameController>::Get();
+            const Ref<LoadingController> loading = Service<LoadingController>::Get();
+            if (game && game->IsGameInProgress() && loading && !loading->IsLoading())
+                return true;
+        }
+        return false;
+    }
+
+    /// Starts the game from its first scene and runs it until the game has begun.
+    bool Boot() {
+        Scenes::Load("LoadingScreen");
+        return RunUntilBegun();
     }
 
     Log::Capture log;

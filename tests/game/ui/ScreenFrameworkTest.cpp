@@ -1,8 +1,8 @@
 #include "game/core/Service.h"
+#include "game/support/GameFixture.h"
 #include "game/ui/GenericPopup.h"
 #include "game/ui/UIService.h"
 #include "game/ui/ViewStack.h"
-#include "game/support/GameFixture.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -98,10 +98,10 @@ TEST_F(ScreenFrameworkTest, OKOnAConfirmationCallsBackAndCloseOnlyCloses) {
     EXPECT_FALSE(popup->Showing());
     EXPECT_EQ(closed, 0);
     ui->ShowConfirmationPopup("Yay", "Again", {&owner, [&] {
-                                  ++closed;
-                                  // A message shown from the callback stays up.
-                                  ui->ShowErrorPopup("Next", "One");
-                              }});
+                                                   ++closed;
+                                                   // A message shown from the callback stays up.
+                                                   ui->ShowErrorPopup("Next", "One");
+                                               }});
     Press("OK");
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(popup->Showing());

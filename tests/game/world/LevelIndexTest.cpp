@@ -1,7 +1,7 @@
 #include "game/core/Service.h"
+#include "game/support/GameFixture.h"
 #include "game/world/LevelController.h"
 #include "game/world/LevelsConfig.h"
-#include "game/support/GameFixture.h"
 
 #include "engine/content/Assets.h"
 
@@ -22,8 +22,8 @@ protected:
                      R"({"type": "LevelsConfig", "Maps": ["test/First", "test/Second"]})");
         LoadServices("Levels", R"("LevelController": {})");
         levels = Service<LevelController>::Get();
-        levels->SetLevelsConfig(&dynamic_cast<LevelsConfig&>(
-            Assets::Load<ConfigAsset>("test/Levels")));
+        levels->SetLevelsConfig(
+            &dynamic_cast<LevelsConfig&>(Assets::Load<ConfigAsset>("test/Levels")));
         first = &dynamic_cast<MapConfig&>(Assets::Load<ConfigAsset>("test/First"));
         second = &dynamic_cast<MapConfig&>(Assets::Load<ConfigAsset>("test/Second"));
     }
@@ -41,7 +41,7 @@ TEST_F(LevelIndexTest, LevelsWrapOverEveryMapAndZonesCountOn) {
         int indexInMap;
         int zone;
     } cases[] = {
-        {1, first, 0, 0},  {5, first, 4, 0},   {6, second, 0, 1},  {11, first, 0, 2},
+        {1, first, 0, 0},   {5, first, 4, 0},  {6, second, 0, 1}, {11, first, 0, 2},
         {17, second, 1, 3}, {21, first, 0, 4}, {25, first, 4, 4},
     };
     for (const auto& [level, map, indexInMap, zone] : cases) {

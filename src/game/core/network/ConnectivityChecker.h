@@ -19,7 +19,8 @@ public:
     /// not answer within the time-out is given up.
     using Probe = std::function<void(float timeoutSeconds, Callback<Status> done)>;
 
-    /// The probe that new checkers use. Until one is set, every check finds no connection.
+    /// The probe that new checkers use. Until one is set, or after null, every check finds no
+    /// connection.
     static void SetDefaultProbe(Probe probe);
 
     float intervalConnected = 10;

@@ -24,11 +24,16 @@ constexpr std::string_view CornerScene = R"({"objects": [
     {"name": "Plant", "position": [3.7, 0, 3.7], "MeshRenderer": {"model": "showcase/Plant", "isStatic": true}},
     {"name": "Plant2", "position": [-3.9, 0, -2.6], "scale": 0.8, "MeshRenderer": {"model": "showcase/Plant", "isStatic": true}},
     {"name": "Baker", "position": [0.6, 0, 2.7], "rotation": [0, 180, 0],
-     "MeshRenderer": {"model": "showcase/Baker"}},
-    {"name": "Customer", "position": [1.5, 0, -0.4], "rotation": [0, 20, 0],
+     "MeshRenderer": {"model": "showcase/Baker"}, "Animator": {"clip": "Idle"}},
+    {"name": "Customer", "position": [1.5, 0, -0.4], "rotation": [0, 215, 0],
      "MeshRenderer": {"model": "showcase/Baker", "colors": {"shirt": "strawberry", "apron": "strawberry",
        "trousers": "ink", "hair": "honey", "skin": "#f3c7a4"}},
+     "Animator": {"clip": "Walk"},
      "children": [{"name": "Hat", "active": false}]}
+,
+    {"name": "Smoke", "position": [-3.65, 2.0, 3.3], "ParticleEmitter": {"effect": "Smoke", "playOnEnable": true}},
+    {"name": "Confetti", "position": [2.2, 0.3, 0.6], "ParticleEmitter": {"effect": "Confetti", "playOnEnable": true}},
+    {"name": "Sparkle", "position": [-0.85, 1.6, 1.65], "ParticleEmitter": {"effect": "Sparkle", "playOnEnable": true}}
 ]})";
 
 class ShowcaseTest : public RenderFixture {
@@ -37,6 +42,8 @@ protected:
         display.Resize({540, 960});
         LoadScene("Corner", CornerScene);
         Camera::Main()->Object().LookAt({-0.9f, 0.4f, 1.6f});
+        // Long enough for smoke to rise and confetti to fly, mid-stride.
+        RunFrames(40);
     }
 };
 
@@ -54,7 +61,7 @@ TEST_F(ShowcaseTest, DrawsTheBakeryCornerWithShadowsAndSky) {
     EXPECT_LT(stats.triangles, 35000);
     // The second frame reuses the static shadow and draws only the two characters into it.
     EXPECT_GT(stats.shadowTriangles, 0);
-    EXPECT_LT(stats.shadowTriangles, 4000);
+    EXPECT_LT(stats.shadowTriangles, 6000);
 
     if (const char* path = std::getenv("VORLAN_SHOWCASE_PNG")) {
         EXPECT_TRUE(WritePng(path, 540, 960, pixels));

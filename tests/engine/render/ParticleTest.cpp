@@ -1,0 +1,48 @@
+#include "engine/render/ParticleEmitter.h"
+#include "engine/scene/EngineFixture.h"
+
+namespace Vorlan::Testing {
+namespace {
+
+class ParticleTest : public EngineFixture {
+protected:
+    ParticleTest() {
+        WriteContent("effects/test/Burst.json", R"({"bursts": [{"time": 0, "count": 20},
+            {"time": 0.5, "count": 8}], "lifetime": 1, "speed": 2, "gravity": 1})");
+        LoadScene("Fx", R"({"objects": [{"name": "Fx", "position": [0, 5, 0],
+            "ParticleEmitter": {"effect": "test/Burst"}}]})");
+        emitter = Scenes::Find("Fx")->Roots()[0]->Get<ParticleEmitter>();
+    }
+
+    Ref<ParticleEmitter> emitter;
+};
+
+TEST_F(ParticleTest, BurstsOnScheduleThenEveryParticleDies) {
+    Renderer::Get().SetQuality(Renderer::High);
+    emitter->Play();
+    RunFrames(1);
+    EXPECT_EQ(emitter->Particles().size(), 20u);
+    const Particle first = emitter->Particles()[0];
+    EXPECT_LT(first.position.y, 5 + 2.f / 60 + 1e-3f);
+    RunFrames(30);
+    EXPECT_EQ(emitter->Particles().size(), 28u);
+    EXPECT_TRUE(emitter->IsEmitting()); // until the effect's one second is up
+    RunFrames(60);
+    EXPECT_FALSE(emitter->IsEmitting());
+    EXPECT_TRUE(emitter->Particles().empty());
+    EXPECT_FALSE(emitter->IsAlive());
+}
+
+TEST_F(ParticleTest, LowQualityEmitsFewerScheduledParticlesButEmitIsExact) {
+    Renderer::Get().SetQuality(Renderer::Low);
+    emitter->Play();
+    RunFrames(1);
+    EXPECT_EQ(emitter->Particles().size(), 10u);
+    emitter->Emit(3);
+    EXPECT_EQ(emitter->Particles().size(), 13u);
+    emitter->Object().SetActive(false);
+    EXPECT_TRUE(emitter->Particles().empty());
+}
+
+} // namespace
+} // namespace Vorlan::Testing

@@ -159,8 +159,7 @@ bool GridGraph::HasLineOfSight(Vector3 from, Vector3 to) const {
     // Walks every cell that the segment touches, both neighbours included where it passes a
     // corner exactly.
     Cell current{int(std::floor(a.x)), int(std::floor(a.y))};
-    const Cell last{int(std::floor(b.x)), int(std::floor(b.y))};
-    if (!Walkable(current) || !Walkable(last))
+    if (!Walkable(current) || !Walkable({int(std::floor(b.x)), int(std::floor(b.y))}))
         return false;
     const Vector2 delta = b - a;
     const int stepX = delta.x > 0 ? 1 : -1, stepZ = delta.y > 0 ? 1 : -1;
@@ -173,8 +172,8 @@ bool GridGraph::HasLineOfSight(Vector3 from, Vector3 to) const {
     float nextZ = delta.y != 0
                       ? (stepZ > 0 ? std::floor(a.y) + 1 - a.y : a.y - std::floor(a.y)) * spanZ
                       : big;
-    for (int guard = 0; guard < _width + _depth + 4 && (current.x != last.x || current.z != last.z);
-         ++guard) {
+    // The crossings are measured along the segment, 0 to 1; one at its very end enters nothing.
+    while (std::min(nextX, nextZ) < 1 - 1e-6f) {
         if (std::abs(nextX - nextZ) < 1e-6f) {
             if (!Walkable({current.x + stepX, current.z}) ||
                 !Walkable({current.x, current.z + stepZ}))

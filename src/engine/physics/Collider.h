@@ -27,6 +27,9 @@ public:
     Bounds GetBounds() const;
     /// The point of the shape nearest to `point`; `point` itself when it lies inside.
     Vector3 ClosestPoint(Vector3 point) const;
+    /// The distance from `point` to the surface, negative inside, from the object's pose as it
+    /// stands now: the grid graph scans with it between steps.
+    virtual float SignedDistance(Vector3 point) const = 0;
 
     bool isTrigger = false;
     /// The middle of the shape, in the object's own space.
@@ -44,9 +47,6 @@ private:
     friend class PhysicsWorld;
     friend class GridGraph;
 
-    /// Distance from `point` to the shape's surface, negative inside. Used by the grid graph, which
-    /// needs it without a physics step.
-    virtual float SignedDistance(Vector3 point) const = 0;
     /// The half extents of the shape in its own space, before the object's scale.
     virtual Vector3 LocalHalfExtents() const = 0;
 
@@ -61,8 +61,9 @@ public:
 
     Vector3 size = Vector3::One;
 
-private:
     float SignedDistance(Vector3 point) const override;
+
+private:
     Vector3 LocalHalfExtents() const override { return size / 2; }
 };
 
@@ -73,8 +74,9 @@ public:
 
     float radius = 0.5f;
 
-private:
     float SignedDistance(Vector3 point) const override;
+
+private:
     Vector3 LocalHalfExtents() const override { return Vector3::One * radius; }
 };
 
@@ -89,8 +91,9 @@ public:
     float height = 2;
     Axis direction = Axis::Y;
 
-private:
     float SignedDistance(Vector3 point) const override;
+
+private:
     Vector3 LocalHalfExtents() const override;
 };
 

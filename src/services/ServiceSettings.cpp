@@ -3,6 +3,7 @@
 #include "engine/base/Fields.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/content/ConfigAsset.h"
 
 namespace Vorlan {
 namespace {
@@ -37,6 +38,16 @@ void Resolve(std::string& endpoint, const std::string& address) {
     if (endpoint.starts_with(embedded))
         endpoint = address + endpoint.substr(embedded.size());
 }
+
+/// The settings file as content, so that the content check reads it like every config. The
+/// game itself reads it with `ServiceSettings::Load`, which also takes the data folder's copy.
+class ServicesConfig : public ConfigAsset {
+public:
+    void Describe(Fields& fields) override { settings.Describe(fields); }
+
+    ServiceSettings settings;
+};
+VORLAN_CONFIG(ServicesConfig);
 
 } // namespace
 

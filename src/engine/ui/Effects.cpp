@@ -30,3 +30,21 @@ float Shine::Phase() const {
 }
 
 } // namespace Vorlan
+
+namespace Vorlan {
+
+VORLAN_COMPONENT(Spinner);
+
+void Spinner::Describe(Fields& fields) {
+    fields("degreesPerSecond", _degreesPerSecond);
+    fields("steps", _steps);
+}
+
+void Spinner::LateUpdate() {
+    _angle = Repeat(_angle + _degreesPerSecond * Time::Delta, 360);
+    const float step = _steps > 0 ? 360.f / float(_steps) : 0;
+    const float shown = step > 0 ? std::floor(_angle / step) * step : _angle;
+    Object().SetLocalRotation(Quaternion::Euler({0, 0, shown}));
+}
+
+} // namespace Vorlan

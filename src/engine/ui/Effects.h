@@ -53,3 +53,21 @@ private:
 };
 
 } // namespace Vorlan
+
+namespace Vorlan {
+
+/// Turns its object steadily about its pivot, for a busy indicator.
+class Spinner : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    float _degreesPerSecond = -360; ///< Negative turns clockwise.
+    int _steps = 0; ///< Jumps in this many steps a turn, as a ticking spinner does; 0 is smooth.
+    float _angle = 0;
+};
+
+} // namespace Vorlan

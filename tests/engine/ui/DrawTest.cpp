@@ -1,0 +1,172 @@
+#include "engine/platform/HiddenDisplay.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/EngineFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+
+namespace Vorlan::Testing {
+namespace {
+
+/// Made before the engine, and outliving it.
+struct Screen {
+    HiddenDisplay display{Vector2(540, 960)};
+};
+
+/// Draws the base templates on a hidden display and reads the picture back.
+class DrawTest : protected Screen, public EngineFixture {
+protected:
+    void SetUp() override {
+        try {
+            display.RequireGraphics();
+        } catch (const std::exception& error) {
+            GTEST_SKIP() << error.what();
+        }
+    }
+
+    /// Runs a few frames, draws one, and reads it, top row first.
+    void DrawFrames() {
+        RunFrames(30);
+        engine->RunFrame(Engine::Drawing::Draw);
+        pixels = Renderer::Get().ReadPixels();
+        ASSERT_EQ(pixels.size(), size_t(540 * 960 * 4));
+    }
+
+    /// The colour at a point of the screen, from the bottom left as the UI counts.
+    Color At(Vector2 point) const {
+        const size_t x = size_t(point.x), y = size_t(959 - point.y);
+        const uint8_t* p = &pixels[(y * 540 + x) * 4];
+        return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, 1};
+    }
+
+    /// How many pixels in the rectangle differ clearly from `background`.
+    int Marked(Vorlan::Rect area, Color background) const {
+        int count = 0;
+        for (float y = area.min.y; y < area.max.y; ++y)
+            for (float x = area.min.x; x < area.max.x; ++x) {
+                const Color c = At({x, y});
+                count += std::abs(c.r - background.r) + std::abs(c.g - background.g) +
+                             std::abs(c.b - background.b) >
+                         0.3f;
+            }
+        return count;
+    }
+
+    std::vector<uint8_t> pixels;
+};
+
+// Every base template on one screen, with text in every script the game speaks.
+constexpr const char* Showcase = R"({"objects": [{"name": "Canvas", "Canvas": {}, "children": [
+  {"name": "Backdrop", "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+   "Image": {"color": "sky"}},
+  {"name": "Card", "template": "ui/Panel", "with": {"size": [960, 1640], "position": [0, -40]},
+   "children": [
+    {"name": "Ribbon", "RectTransform": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+                                          "sizeDelta": [680, 150]},
+     "Image": {"sprite": "ui/PanelHeader", "type": "Sliced", "sliceScale": 0.8},
+     "children": [{"name": "Heading", "template": "ui/Title",
+                   "with": {"text": "Vorlan Пекарня 面包店 パン屋 빵집 🍰", "size": [620, 100],
+                            "position": [0, 8], "textSize": 60}}]},
+    {"name": "Mixed", "template": "ui/Label",
+     "with": {"text": "Vorlan Пекарня 面包店 パン屋 빵집 🍰", "position": [0, 620], "size": [860, 80],
+              "textSize": 54}},
+    {"name": "Buttons", "RectTransform": {"anchoredPosition": [0, 470], "sizeDelta": [860, 150]},
+     "HorizontalLayout": {"spacing": 24, "childAlignment": "Center"},
+     "children": [
+       {"name": "Play", "template": "ui/Button", "with": {"text": "Play", "size": [330, 140]}},
+       {"name": "Shop", "template": "ui/Button",
+        "with": {"text": "Shop", "face": "ui/ButtonOrange", "size": [300, 140]}},
+       {"name": "Settings", "template": "ui/IconButton", "with": {"size": [140, 140]},
+        "children": [{"name": "Badge", "template": "ui/Badge", "with": {"text": "3",
+                      "position": [-8, -8]}}]}]},
+    {"name": "List", "template": "ui/ScrollList", "with": {"size": [860, 560], "position": [0, 80]},
+     "overrides": {"Content": {"children": [
+       {"name": "Row1", "RectTransform": {"sizeDelta": [0, 120]},
+        "Image": {"sprite": "ui/RoundedOutline", "type": "Sliced", "color": "vanilla"},
+        "children": [{"name": "Icon", "RectTransform": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+                       "anchoredPosition": [70, 0], "sizeDelta": [90, 90]},
+                      "Image": {"sprite": "icons/Coin"}},
+                     {"name": "Name", "template": "ui/Label",
+                      "with": {"text": "Croissant", "size": [500, 80], "position": [40, 0],
+                               "alignment": "Left"}}]},
+       {"name": "Row2", "RectTransform": {"sizeDelta": [0, 120]},
+        "Image": {"sprite": "ui/RoundedOutline", "type": "Sliced", "color": "vanilla"},
+        "children": [{"name": "Icon", "RectTransform": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+                       "anchoredPosition": [70, 0], "sizeDelta": [90, 90]},
+                      "Image": {"sprite": "icons/Gem"}, "Shine": {}},
+                     {"name": "Name", "template": "ui/Label",
+                      "with": {"text": "Эклер", "size": [500, 80], "position": [40, 0],
+                               "alignment": "Left"}}]},
+       {"name": "Row3", "RectTransform": {"sizeDelta": [0, 120]},
+        "Image": {"sprite": "ui/RoundedOutline", "type": "Sliced", "color": "vanilla"},
+        "Greyscale": {},
+        "children": [{"name": "Icon", "RectTransform": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+                       "anchoredPosition": [70, 0], "sizeDelta": [90, 90]},
+                      "Image": {"sprite": "icons/Cake"}},
+                     {"name": "Name", "template": "ui/Label",
+                      "with": {"text": "メロンパン (locked)", "size": [500, 80], "position": [40, 0],
+                               "alignment": "Left"}},
+                     {"name": "Lock", "RectTransform": {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5],
+                       "anchoredPosition": [-70, 0], "sizeDelta": [80, 80]},
+                      "Image": {"sprite": "icons/Lock"}}]},
+       {"name": "Row4", "RectTransform": {"sizeDelta": [0, 120]},
+        "Image": {"sprite": "ui/RoundedOutline", "type": "Sliced", "color": "vanilla"},
+        "children": [{"name": "Name", "template": "ui/Label",
+                      "with": {"text": "꿀빵 and more rows below", "size": [600, 80],
+                               "position": [0, 0]}}]},
+       {"name": "Row5", "RectTransform": {"sizeDelta": [0, 120]},
+        "Image": {"sprite": "ui/RoundedOutline", "type": "Sliced", "color": "vanilla"}}]}}},
+    {"name": "SoundLabel", "template": "ui/Label",
+     "with": {"text": "Sound", "position": [-240, -300], "size": [300, 80], "alignment": "Left"}},
+    {"name": "Sound", "template": "ui/Toggle", "with": {"position": [280, -300], "isOn": true}},
+    {"name": "MusicLabel", "template": "ui/Label",
+     "with": {"text": "Music", "position": [-240, -410], "size": [300, 80], "alignment": "Left"}},
+    {"name": "Music", "template": "ui/Toggle", "with": {"position": [280, -410]}},
+    {"name": "Volume", "template": "ui/Slider", "with": {"position": [0, -530], "value": 0.65,
+                                                         "size": [760, 56]}},
+    {"name": "Name", "template": "ui/InputField",
+     "with": {"position": [0, -660], "placeholder": "loading"}},
+    {"name": "Progress", "template": "ui/ProgressBar",
+     "with": {"position": [0, -780], "fill": 0.7, "text": "70%", "size": [760, 64]}},
+    {"name": "Radial", "RectTransform": {"anchoredPosition": [-300, 650], "sizeDelta": [100, 100]},
+     "Image": {"sprite": "ui/Circle", "color": "strawberry", "type": "Filled", "fillAmount": 0.7}},
+    {"name": "Spinner", "template": "ui/Spinner",
+     "with": {"position": [300, 650], "size": [90, 90], "color": "cocoa"}}]}
+]}]})";
+
+TEST_F(DrawTest, ShowsTheBaseTemplatesAndEveryScript) {
+    WriteContent("scenes/Showcase.json", Showcase);
+    ASSERT_TRUE(LoadScene("Showcase"));
+    DrawFrames();
+    const std::string file = testing::TempDir() + "ui-showcase.png";
+    WritePng(file, 540, 960, pixels);
+    std::printf("The showcase is at %s\n", file.c_str());
+
+    const Ref<SceneObject> canvas = Scenes::Find("Showcase")->Roots().front();
+    const auto screen = [&](std::string_view path) {
+        return canvas->Find(path)->Get<RectTransform>()->ScreenRect();
+    };
+    // The backdrop, the panel and a button face each show their own colour.
+    const Color sky = *Color::FromHex("#aee0f7");
+    EXPECT_LT(Marked({{4, 4}, {20, 20}}, sky), 5);
+    const Vorlan::Rect play = screen("Play");
+    const Color face = At({play.Center().x, play.min.y + play.Height() * 0.6f});
+    EXPECT_GT(face.g, face.r + 0.1f) << "the green face";
+    // The mixed-script line drew glyphs, across most of its width.
+    const Vorlan::Rect mixed = screen("Card/Mixed");
+    const Color cream = At({mixed.min.x + 2, mixed.max.y + 6});
+    EXPECT_GT(Marked({{mixed.min.x, mixed.min.y}, {mixed.Center().x, mixed.max.y}}, cream), 100);
+    EXPECT_GT(Marked({{mixed.Center().x, mixed.min.y}, {mixed.max.x, mixed.max.y}}, cream), 100);
+    // Rows below the scroll view's bottom are clipped away.
+    const Vorlan::Rect list = screen("List");
+    const Vorlan::Rect row5 = screen("Row5");
+    ASSERT_LT(row5.min.y, list.min.y);
+    const Color below = At({list.Center().x, list.min.y - 6});
+    EXPECT_LT(Marked({{list.min.x + 20, row5.min.y}, {list.max.x - 20, list.min.y - 2}}, below),
+              40);
+}
+
+} // namespace
+} // namespace Vorlan::Testing

@@ -135,8 +135,16 @@ Json Expand(const Json& source, int depth) {
                                             asset.Name(), descendant.key));
             if (!descendant.value.IsObject())
                 throw JsonError(fmt::format("overrides: {}: expected an object", descendant.key));
-            for (const Json::Member& member : descendant.value.Members())
-                MergeMember(*target, member);
+            for (const Json::Member& member : descendant.value.Members()) {
+                if (member.key != "children") {
+                    MergeMember(*target, member);
+                    continue;
+                }
+                // Children added to a descendant may use templates of their own.
+                Json expanded = Json::Object();
+                expanded.Set("children", member.value);
+                MergeMember(*target, {"children", ExpandChildren(expanded, depth)["children"]});
+            }
         }
     }
     if (const Json* children = object.Find("children")) {

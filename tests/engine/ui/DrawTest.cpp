@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
-
 namespace Vorlan::Testing {
 namespace {
 
@@ -58,7 +57,7 @@ protected:
 };
 
 // Every base template on one screen, with text in every script the game speaks.
-constexpr const char* Showcase = R"({"objects": [{"name": "Canvas", "Canvas": {}, "children": [
+constexpr const char* Showcase = R"json({"objects": [{"name": "Canvas", "Canvas": {}, "children": [
   {"name": "Backdrop", "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
    "Image": {"color": "sky"}},
   {"name": "Card", "template": "ui/Panel", "with": {"size": [960, 1640], "position": [0, -40]},
@@ -129,12 +128,12 @@ constexpr const char* Showcase = R"({"objects": [{"name": "Canvas", "Canvas": {}
     {"name": "Name", "template": "ui/InputField",
      "with": {"position": [0, -660], "placeholder": "loading"}},
     {"name": "Progress", "template": "ui/ProgressBar",
-     "with": {"position": [0, -780], "fill": 0.7, "text": "70%", "size": [760, 64]}},
-    {"name": "Radial", "RectTransform": {"anchoredPosition": [-300, 650], "sizeDelta": [100, 100]},
+     "with": {"position": [0, -780], "value": 0.7, "text": "70%", "size": [760, 64]}},
+    {"name": "Radial", "RectTransform": {"anchoredPosition": [20, -355], "sizeDelta": [100, 100]},
      "Image": {"sprite": "ui/Circle", "color": "strawberry", "type": "Filled", "fillAmount": 0.7}},
     {"name": "Spinner", "template": "ui/Spinner",
-     "with": {"position": [300, 650], "size": [90, 90], "color": "cocoa"}}]}
-]}]})";
+     "with": {"position": [150, -355], "size": [90, 90], "color": "cocoa"}}]}
+]}]})json";
 
 TEST_F(DrawTest, ShowsTheBaseTemplatesAndEveryScript) {
     WriteContent("scenes/Showcase.json", Showcase);
@@ -152,20 +151,21 @@ TEST_F(DrawTest, ShowsTheBaseTemplatesAndEveryScript) {
     const Color sky = *Color::FromHex("#aee0f7");
     EXPECT_LT(Marked({{4, 4}, {20, 20}}, sky), 5);
     const Vorlan::Rect play = screen("Play");
-    const Color face = At({play.Center().x, play.min.y + play.Height() * 0.6f});
+    const Color face = At({play.min.x + 16, play.Center().y});
     EXPECT_GT(face.g, face.r + 0.1f) << "the green face";
     // The mixed-script line drew glyphs, across most of its width.
     const Vorlan::Rect mixed = screen("Card/Mixed");
     const Color cream = At({mixed.min.x + 2, mixed.max.y + 6});
     EXPECT_GT(Marked({{mixed.min.x, mixed.min.y}, {mixed.Center().x, mixed.max.y}}, cream), 100);
     EXPECT_GT(Marked({{mixed.Center().x, mixed.min.y}, {mixed.max.x, mixed.max.y}}, cream), 100);
-    // Rows below the scroll view's bottom are clipped away.
+    // The row that reaches below the scroll view is clipped to it: the panel shows there.
     const Vorlan::Rect list = screen("List");
-    const Vorlan::Rect row5 = screen("Row5");
-    ASSERT_LT(row5.min.y, list.min.y);
-    const Color below = At({list.Center().x, list.min.y - 6});
-    EXPECT_LT(Marked({{list.min.x + 20, row5.min.y}, {list.max.x - 20, list.min.y - 2}}, below),
-              40);
+    ASSERT_LT(screen("Row5").min.y, list.min.y - 8);
+    const Color panel = *Color::FromHex("#fffaf0");
+    EXPECT_EQ(
+        Marked({{list.Center().x - 20, list.min.y - 8}, {list.Center().x + 20, list.min.y - 2}},
+               panel),
+        0);
 }
 
 } // namespace

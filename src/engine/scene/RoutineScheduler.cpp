@@ -99,13 +99,24 @@ void RoutineScheduler::RunPhase(Wait::Phase phase) {
         }
         if (run.wait.phase != phase || run.pass == _pass)
             continue;
-        if (phase == Wait::Phase::Frame &&
-            (Time::Frame() < run.dueFrame ||
-             (run.wait.isOver && !run.wait.isOver(run.wait.argument))))
+        if (phase == Wait::Phase::Frame && !IsDue(run))
             continue;
         Resume(run);
     }
     std::erase_if(_runs, [](const std::unique_ptr<RoutineRun>& run) { return run->finished; });
+}
+
+bool RoutineScheduler::IsDue(RoutineRun& run) {
+    if (Time::Frame() < run.dueFrame)
+        return false;
+    try {
+        return !run.wait.isOver || run.wait.isOver(run.wait.argument);
+    } catch (...) {
+        // A condition that throws ends its routine, as if the routine itself had thrown.
+        run.finished = true;
+        Report(run, std::current_exception());
+        return false;
+    }
 }
 
 void RoutineScheduler::Resume(RoutineRun& run) {
@@ -123,16 +134,20 @@ void RoutineScheduler::Resume(RoutineRun& run) {
 
 void RoutineScheduler::Report(RoutineRun& run, std::exception_ptr error) {
     try {
-        std::rethrow_exception(error);
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& exception) {
+            if (run.onError)
+                run.onError(exception);
+            else if (const Component* starter = run.starter)
+                ReportException(*starter, exception);
+            else
+                Log::Error("A routine failed: {}", exception.what());
+        }
     } catch (const std::exception& exception) {
-        if (run.onError)
-            run.onError(exception);
-        else if (const Component* starter = run.starter)
-            ReportException(*starter, exception);
-        else
-            Log::Error("A routine failed: {}", exception.what());
+        Log::Error("A routine's error handler failed: {}", exception.what());
     } catch (...) {
-        Log::Error("A routine failed with an unknown exception");
+        Log::Error("A routine failed with an exception of an unknown type");
     }
 }
 

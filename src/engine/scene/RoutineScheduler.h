@@ -52,6 +52,7 @@ public:
 
 private:
     static bool ShouldEnd(const RoutineRun& run);
+    static bool IsDue(RoutineRun& run);
     void Resume(RoutineRun& run);
     static void Report(RoutineRun& run, std::exception_ptr error);
 

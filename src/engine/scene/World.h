@@ -88,6 +88,8 @@ public:
             hook();
         } catch (const std::exception& error) {
             ReportException(component, error);
+        } catch (...) {
+            ReportException(component, std::runtime_error("an exception of an unknown type"));
         }
     }
 

@@ -40,6 +40,11 @@ public:
         }
     }
 
+    Routine WaitingOnAGoneObject(Ref<SceneObject> other) {
+        co_await WaitWhile([&other] { return other->IsActive(); });
+        steps.push_back("never");
+    }
+
     Routine DeactivatingItself() {
         Object().SetActive(false);
         steps.push_back("ran on");
@@ -103,10 +108,17 @@ TEST_F(RoutineTest, AnExceptionGoesToTheAwaiterOrTheErrorCallback) {
                         {&runner, [&](const std::exception& error) { reported = error.what(); }});
     Log::Capture log;
     runner.StartRoutine(runner.Failing("unobserved"));
-    RunFrames(1);
+    // A condition that throws ends its routine in the same way, and the frame goes on.
+    SceneObject& other = SceneObject::Create("Other");
+    const RoutineHandle waiting = runner.StartRoutine(runner.WaitingOnAGoneObject(&other));
+    other.Destroy();
+    RunFrames(2);
     EXPECT_THAT(runner.steps, testing::Contains("caught inner failure"));
     EXPECT_EQ(reported, "outer failure");
     EXPECT_TRUE(log.Contains("RoutineRunner on Runner: unobserved"));
+    EXPECT_TRUE(log.Contains("RoutineRunner on Runner: Null reference to SceneObject"));
+    EXPECT_FALSE(waiting.IsRunning());
+    EXPECT_THAT(runner.steps, testing::Not(testing::Contains("never")));
 }
 
 TEST_F(RoutineTest, EndsWhenItsObjectIsDeactivatedButNotWhenOnlyDisabled) {

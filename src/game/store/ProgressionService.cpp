@@ -13,9 +13,15 @@ namespace Vorlan {
 
 VORLAN_COMPONENT(ProgressionService);
 
-void ProgressionService::OnCreate() { Service<ProgressionService>::Register(this); }
+void ProgressionService::OnCreate() {
+    Service<ProgressionService>::Register(this);
+    Service<ProgressSaver>::Register(this, true);
+}
 
-void ProgressionService::OnDestroy() { Service<ProgressionService>::Unregister(this, true); }
+void ProgressionService::OnDestroy() {
+    Service<ProgressionService>::Unregister(this, true);
+    Service<ProgressSaver>::Unregister(this);
+}
 
 void ProgressionService::SaveProgress() {
     Log::Info("Saving game");

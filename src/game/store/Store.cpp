@@ -30,6 +30,7 @@ Store* Store::Active() { return Service<Store>::Get(); }
 
 void Store::OnStart() {
     Service<Store>::Register(this, true);
+    Service<SavedStore>::Register(this, true);
     if (_selfServiceArea)
         _selfServiceArea->Init(*this);
     if (_factoryManager)
@@ -49,7 +50,10 @@ void Store::OnStart() {
     _started = true;
 }
 
-void Store::OnDestroy() { Service<Store>::Unregister(this); }
+void Store::OnDestroy() {
+    Service<Store>::Unregister(this);
+    Service<SavedStore>::Unregister(this);
+}
 
 void Store::Load(const ClientServerShared::StoreData& data) {
     if (data.FactoryManagerData && _factoryManager)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/world/FlowParticipants.h"
 
 namespace ClientServerShared {
 struct StoreData;
@@ -19,7 +19,7 @@ class WorkerManager;
 
 /// The root of a map's store: it knows the store's managers, starts them in a fixed order, and
 /// writes and restores the store's save record.
-class Store : public Component {
+class Store : public SavedStore {
 public:
     void Describe(Fields& fields) override;
 
@@ -34,7 +34,7 @@ public:
     bool Started() const { return _started; }
 
     /// Restores the parts of the record that are present; a new player's record has none.
-    void Load(const ClientServerShared::StoreData& data);
+    void Load(const ClientServerShared::StoreData& data) override;
     ClientServerShared::StoreData Save() const;
     /// The store of the running map, or null.
     static Store* Active();

@@ -15,6 +15,7 @@
 #include "game/store/core/Visuals.h"
 #include "game/store/currency/CurrencyService.h"
 #include "game/store/player/PlayerController.h"
+#include "game/world/tutorial/TutorialManager.h"
 #include "shared/StoreData.h"
 
 namespace Vorlan {
@@ -35,6 +36,29 @@ void Buildable::Describe(Fields& fields) {
     fields("upgradeSpot", _upgradeSpot);
     fields("unlockWithRewardedAd", _unlockWithRewardedAd);
     fields("totalCost", _totalCost);
+    fields("lockedUntilStoreOpens", _lockedUntilStoreOpens);
+}
+
+bool Buildable::IsLocked() const {
+    if (!_lockedUntilStoreOpens || _isBuilt)
+        return false;
+    const Ref<TutorialManager> tutorial = _store ? _store->TutorialManager() : nullptr;
+    return tutorial && !tutorial->AllTutorialBuildablesBuilt();
+}
+
+void Buildable::Update() {
+    const bool locked = IsLocked();
+    if (locked == _showingLocked || !_initiated)
+        return;
+    _showingLocked = locked;
+    if (!_buildableUI)
+        return;
+    if (locked) {
+        _buildableUI->SetAsLocked();
+    } else {
+        _buildableUI->Init();
+        ShowProgress();
+    }
 }
 
 float Buildable::PercentComplete() const {
@@ -150,7 +174,7 @@ void Buildable::GenerateNewID() { _id = Random::Guid(); }
 void Buildable::OnTriggerStay(Collider& other) { PayInFrom(Bodies::ObjectOf(other)); }
 
 void Buildable::PayInFrom(SceneObject& other) {
-    if (_isBuilt)
+    if (_isBuilt || IsLocked())
         return;
     const Ref<Character> character = other.GetInParents<Character>();
     const Ref<PlayerController> player = Service<PlayerController>::Get();

@@ -31,6 +31,9 @@ public:
     bool Initiated() const { return _initiated; }
     bool UnlockWithRewardedAd() const { return _unlockWithRewardedAd; }
     float PercentComplete() const;
+    /// Locked stations wait for the tutorial to open the store, so that a new player's coins
+    /// go where the tutorial leads.
+    bool IsLocked() const;
     int CashRemaining() const { return _totalCost - _amountGiven; }
     Ref<class Store> Store() const { return _store; }
 
@@ -50,6 +53,7 @@ public:
 
 protected:
     void OnTriggerStay(Collider& other) override;
+    void Update() override;
 
 private:
     void ShowProgress();
@@ -69,6 +73,8 @@ private:
     Ref<UpgradeSpot> _upgradeSpot;
     bool _unlockWithRewardedAd = false;
     int _totalCost = 50;
+    bool _lockedUntilStoreOpens = false;
+    bool _showingLocked = false;
 
     int _amountGiven = 0;
     bool _isBuilt = false;

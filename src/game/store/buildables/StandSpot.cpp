@@ -1,11 +1,13 @@
 #include "game/store/buildables/StandSpot.h"
 
 #include "game/core/Service.h"
+#include "game/store/Store.h"
 #include "game/store/buildables/BuildableUI.h"
 #include "game/store/characters/Character.h"
 #include "game/store/config/GameConfig.h"
 #include "game/store/core/Bodies.h"
 #include "game/store/player/PlayerController.h"
+#include "game/world/tutorial/TutorialManager.h"
 
 namespace Vorlan {
 
@@ -27,7 +29,8 @@ void StandSpot::StandOn(SceneObject& other) {
     if (!character || !character->IsPlayer() || (player && player->Character() != character))
         return;
     _timeOfPlayerActivate = Time::Now();
-    if (!_ready || _showing)
+    const Ref<TutorialManager> tutorial = _store ? _store->TutorialManager() : nullptr;
+    if (!_ready || _showing || (tutorial && !tutorial->AllTutorialBuildablesBuilt()))
         return;
     const float threshold = GameConfig::Get().TimeNotMovingToAction;
     const float still = character->TimeSpentNotMoving();

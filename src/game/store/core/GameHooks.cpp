@@ -2,6 +2,10 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "game/core/Service.h"
+#include "game/device/VibrationController.h"
+#include "game/online/ProfileService.h"
+#include "game/world/GameController.h"
 #include "shared/ProfileEntityData.h"
 
 namespace Vorlan::GameHooks {
@@ -9,6 +13,7 @@ namespace {
 
 bool (*rewardedAdStandIn)() = [] { return true; };
 
+/// The record of a store that runs without a profile service, as in tests.
 ClientServerShared::ProfileEntityData& LocalRecord() {
     static ClientServerShared::ProfileEntityData record;
     return record;
@@ -16,12 +21,37 @@ ClientServerShared::ProfileEntityData& LocalRecord() {
 
 } // namespace
 
-bool IsGameInProgress() { return true; }
-bool IsLevelComplete() { return false; }
-void LevelComplete() {}
-void FailedLevel() {}
+bool IsGameInProgress() {
+    const Ref<GameController> game = Service<GameController>::Get();
+    return !game || game->IsGameInProgress();
+}
 
-void Vibrate(Vibration) {}
+bool IsLevelComplete() {
+    const Ref<GameController> game = Service<GameController>::Get();
+    return game && game->IsLevelComplete();
+}
+
+void LevelComplete() {
+    if (const Ref<GameController> game = Service<GameController>::Get())
+        game->LevelComplete();
+}
+
+void FailedLevel() {
+    if (const Ref<GameController> game = Service<GameController>::Get())
+        game->FailedLevel();
+}
+
+void Vibrate(Vibration strength) {
+    const Ref<VibrationController> vibration = Service<VibrationController>::Get();
+    if (!vibration)
+        return;
+    switch (strength) {
+    case Vibration::Small: vibration->SmallVibration(); break;
+    case Vibration::Medium: vibration->MediumVibration(); break;
+    case Vibration::Large: vibration->LargeVibration(); break;
+    }
+}
+
 void PlaySound(std::string_view group, float pitch, float delay) {
     if (AudioSystem::Exists())
         Audio::Play(group, pitch, delay);
@@ -45,8 +75,18 @@ void ShowRewardedAd(Callback<> onRewardEarned, Callback<> onRewardFailed) {
 
 void SetRewardedAdStandIn(bool (*decide)()) { rewardedAdStandIn = decide; }
 
-ClientServerShared::ProfileEntityData* EntityData() { return &LocalRecord(); }
+ClientServerShared::ProfileEntityData* EntityData() {
+    if (Service<ProfileService>::Exists())
+        return ProfileService::EntityData();
+    return &LocalRecord();
+}
+
 void ResetLocalRecord() { LocalRecord() = {}; }
-void SaveEntityData() {}
+
+void SaveEntityData() {
+    const Ref<ProfileService> profile = Service<ProfileService>::Get();
+    if (ClientPlayerInfo* info = profile ? profile->GetClientPlayerInfo() : nullptr)
+        info->GetClientEntityData().Save();
+}
 
 } // namespace Vorlan::GameHooks

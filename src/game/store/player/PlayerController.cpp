@@ -5,6 +5,9 @@
 #include "game/store/characters/Character.h"
 #include "game/store/core/GameHooks.h"
 #include "game/store/player/XYInputHandler.h"
+#include "game/world/GameController.h"
+#include "game/world/Level.h"
+#include "game/world/LevelController.h"
 #include "shared/ProfileEntityData.h"
 
 namespace Vorlan {
@@ -19,10 +22,28 @@ void PlayerController::Describe(Fields& fields) {
 
 void PlayerController::OnCreate() {
     Service<PlayerController>::Register(this);
+    Service<FlowPlayer>::Register(this, true);
     _inputHandler = Get<XYInputHandler>();
 }
 
-void PlayerController::OnDestroy() { Service<PlayerController>::Unregister(this, true); }
+void PlayerController::OnStart() {
+    if (const Ref<GameController> game = Service<GameController>::Get())
+        game->OnResetGame.Subscribe(this, &PlayerController::OnReset);
+}
+
+void PlayerController::OnDestroy() {
+    Service<PlayerController>::Unregister(this, true);
+    Service<FlowPlayer>::Unregister(this);
+}
+
+SceneObject* PlayerController::CharacterObject() const {
+    return _character ? &_character->Object() : nullptr;
+}
+
+void PlayerController::FaceDirection(Vector3 direction) {
+    if (_character)
+        _character->FaceDirection(direction);
+}
 
 void PlayerController::PhysicsUpdate() {
     if (_movementLocked || !_character || !_inputHandler || !GameHooks::IsGameInProgress() ||
@@ -40,6 +61,10 @@ void PlayerController::SetStartPose(Vector3 position, Quaternion rotation) {
 void PlayerController::OnReset() {
     if (!_character)
         return;
+    const Ref<LevelController> levels = Service<LevelController>::Get();
+    const Ref<Level> level = levels ? levels->ActiveLevel() : nullptr;
+    if (const Ref<PlayerStart> start = level ? level->GetPlayerStart() : nullptr)
+        SetStartPose(start->Object().Position(), start->Object().Rotation());
     if (_hasStart)
         _character->Reset(_startPosition, _startRotation);
     else

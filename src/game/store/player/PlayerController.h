@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/Assets.h"
-#include "engine/scene/Component.h"
+#include "game/world/FlowParticipants.h"
 
 namespace Vorlan {
 
@@ -11,7 +11,7 @@ class XYInputHandler;
 
 /// Ties the joystick to the player's character, locks movement while a spot's screen is open and
 /// puts the character back on the level's start marker on every reset.
-class PlayerController : public Component {
+class PlayerController : public FlowPlayer {
 public:
     void Describe(Fields& fields) override;
 
@@ -20,7 +20,9 @@ public:
     void SetMovementLocked(bool locked) { _movementLocked = locked; }
 
     /// Finishes the character at the end of start-up: its name, the outfit it wears, its body.
-    void PostTryEnableOnlineMode();
+    void PostTryEnableOnlineMode() override;
+    SceneObject* CharacterObject() const override;
+    void FaceDirection(Vector3 direction) override;
     /// Puts the character on the start marker.
     void OnReset();
     /// Where the reset puts the character; start-up moves it to the saved position.
@@ -28,6 +30,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
     void PhysicsUpdate() override;
 

@@ -135,6 +135,10 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
 void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     if (parent == this || (parent && parent->IsDescendantOf(*this)))
         throw std::logic_error("An object cannot become a child of itself or its descendants");
+    if (parent == _parent) {
+        SetAsLastSibling();
+        return;
+    }
     const Pose world = WorldPose();
     Scene& scene = parent ? parent->GetScene() : GetScene();
     std::erase(Siblings(), this);

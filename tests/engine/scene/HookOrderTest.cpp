@@ -40,6 +40,8 @@ private:
     void LateUpdate() override { Note("late"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnHierarchyChanged() override { Note("moved"); }
 };
 VORLAN_COMPONENT(HookRecorder);
 
@@ -131,6 +133,23 @@ TEST_F(HookOrderTest, EngineShutdownDisablesAndDestroysEverything) {
     hooks.clear();
     engine.reset();
     EXPECT_THAT(hooks, testing::ElementsAre("last.disable", "last.destroy"));
+}
+
+TEST_F(HookOrderTest, PausesAndMovesReachOnlyRunningComponents) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    SceneObject& running = SceneObject::Create("Running", &parent);
+    running.Add<HookRecorder>("running");
+    SceneObject::Create("Off").Add<HookRecorder>("off").SetEnabled(false);
+    engine->RunFrame();
+    hooks.clear();
+    engine->SetPaused(true);
+    engine->SetPaused(true);
+    parent.SetParent(nullptr);
+    parent.SetParent(&SceneObject::Create("Elsewhere"));
+    running.SetLayer(Layer::Named("UI"));
+    engine->SetPaused(false);
+    EXPECT_THAT(hooks, testing::ElementsAre("running.pause", "running.moved", "running.moved",
+                                            "running.resume"));
 }
 
 TEST_F(HookOrderTest, RefsReadNullOnceTheirTargetIsDestroyed) {

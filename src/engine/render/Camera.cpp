@@ -24,9 +24,39 @@ void Camera::Describe(Fields& fields) {
     fields("depth", depth);
     fields("viewportMin", viewport.min);
     fields("viewportMax", viewport.max);
+    fields("interpolate", interpolate);
 }
 
-void Camera::OnEnable() { JoinEnabled(this); }
+void Camera::OnEnable() {
+    JoinEnabled(this);
+    _steps = 0;
+}
+
+void Camera::PhysicsUpdate() {
+    if (!interpolate) {
+        _steps = 0;
+        return;
+    }
+    _stepPositions[0] = _stepPositions[1];
+    _stepRotations[0] = _stepRotations[1];
+    _stepPositions[1] = Object().Position();
+    _stepRotations[1] = Object().Rotation();
+    _steps = std::min(_steps + 1, 2);
+}
+
+Vector3 Camera::DrawnPosition() const {
+    Vector3 position = Object().Position();
+    if (interpolate && _steps == 2)
+        position = Lerp(_stepPositions[0], _stepPositions[1], Clamp01(Time::StepFraction()));
+    return position + renderOffset;
+}
+
+Quaternion Camera::DrawnRotation() const {
+    Quaternion rotation = Object().Rotation();
+    if (interpolate && _steps == 2)
+        rotation = Slerp(_stepRotations[0], _stepRotations[1], Clamp01(Time::StepFraction()));
+    return rotation * renderTurn;
+}
 
 void Camera::OnDisable() { LeaveEnabled(this); }
 
@@ -61,9 +91,8 @@ float Camera::Aspect() const {
 }
 
 CameraMatrices::CameraMatrices(const Camera& camera) {
-    const SceneObject& object = camera.Object();
-    position = object.Position() + camera.renderOffset;
-    const Quaternion rotation = object.Rotation() * camera.renderTurn;
+    position = camera.DrawnPosition();
+    const Quaternion rotation = camera.DrawnRotation();
     view = glm::inverse(PoseMatrix(position, rotation, Vector3::One));
     const float aspect = camera.Aspect();
     const float nearPlane = std::max(camera.nearClipPlane, 0.001f);
@@ -106,7 +135,7 @@ glm::vec3 Unproject(const CameraMatrices& matrices, Vector2 screen, float ndcDep
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const Ray ray = ScreenPointToRay(screen.XY());
-    const Vector3 forward = (Object().Rotation() * renderTurn) * Vector3::Forward;
+    const Vector3 forward = DrawnRotation() * Vector3::Forward;
     // `z` is a distance along the view axis, so go along the ray until that far ahead.
     const float along = Dot(ray.direction, forward);
     const CameraMatrices matrices(*this);

@@ -37,6 +37,9 @@ public:
     float depth = 0;
     /// The part of the target it draws into, as fractions of its size.
     Rect viewport{{0, 0}, {1, 1}};
+    /// For a camera that game code moves in physics steps: it is drawn between its poses at the
+    /// last two steps, so that following a body does not judder.
+    bool interpolate = false;
 
     /// Raised just before and just after it draws, each time it draws.
     Event<> OnPreRender;
@@ -58,9 +61,19 @@ public:
     Vector3 renderOffset;
     Quaternion renderTurn;
 
+    /// Where it looks from as drawn this frame, shaking and interpolation included.
+    Vector3 DrawnPosition() const;
+    Quaternion DrawnRotation() const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void PhysicsUpdate() override;
+
+private:
+    Vector3 _stepPositions[2];
+    Quaternion _stepRotations[2];
+    int _steps = 0; ///< Poses seen since it was enabled, up to two.
 };
 
 } // namespace Vorlan

@@ -24,6 +24,12 @@ Ref<RenderSettings> RenderSettings::Active() {
     return EnabledList<RenderSettings>().empty() ? nullptr : EnabledList<RenderSettings>().back();
 }
 
+RenderSettings& RenderSettings::Ensure() {
+    if (const Ref<RenderSettings> active = Active())
+        return *active;
+    return SceneObject::Create("RenderSettings").Add<RenderSettings>();
+}
+
 void RenderSettings::OnEnable() { JoinEnabled(this); }
 
 void RenderSettings::OnDisable() { LeaveEnabled(this); }

@@ -21,6 +21,9 @@ public:
 
     /// The one that applies, or null.
     static Ref<RenderSettings> Active();
+    /// The one that applies, made on an object of its own when there is none, so that game code
+    /// can set the look without a scene that has one.
+    static RenderSettings& Ensure();
 
     bool fog = true;
     Color fogColor{0.98f, 0.88f, 0.78f, 1};

@@ -3,6 +3,7 @@
 #include "engine/platform/Display.h"
 #include "engine/render/CameraMatrices.h"
 #include "engine/render/EnabledList.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -30,56 +31,6 @@ const std::array<QualitySettings, Renderer::LevelCount> Renderer::Levels{{
 
 namespace {
 
-GLuint Compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        throw std::runtime_error(std::string("A shader does not compile: ") + log);
-    }
-    return shader;
-}
-
-/// A linked program and the places of its uniforms, looked up once each.
-class Program {
-public:
-    Program(const char* vertex, const char* fragment) {
-        const GLuint v = Compile(GL_VERTEX_SHADER, vertex);
-        const GLuint f = Compile(GL_FRAGMENT_SHADER, fragment);
-        _id = glCreateProgram();
-        glAttachShader(_id, v);
-        glAttachShader(_id, f);
-        glLinkProgram(_id);
-        glDeleteShader(v);
-        glDeleteShader(f);
-        GLint ok = 0;
-        glGetProgramiv(_id, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            char log[2048];
-            glGetProgramInfoLog(_id, sizeof log, nullptr, log);
-            throw std::runtime_error(std::string("A shader program does not link: ") + log);
-        }
-    }
-    ~Program() { glDeleteProgram(_id); }
-    Program(const Program&) = delete;
-
-    void Use() const { glUseProgram(_id); }
-    GLint operator[](const char* name) {
-        const auto found = _locations.find(name);
-        if (found != _locations.end())
-            return found->second;
-        return _locations[name] = glGetUniformLocation(_id, name);
-    }
-
-private:
-    GLuint _id = 0;
-    std::unordered_map<std::string, GLint> _locations;
-};
-
 /// A depth texture that a sun's shadow is drawn into, and sampled with comparison.
 struct ShadowMap {
     GLuint texture = 0, framebuffer = 0;
@@ -93,10 +44,7 @@ struct ShadowMap {
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        SetLinearClamped();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         glGenFramebuffers(1, &framebuffer);
@@ -151,9 +99,9 @@ glm::vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 } // namespace
 
 struct Renderer::Gpu {
-    Program lit{Shaders::litVertex, Shaders::litFragment};
-    Program depthOnly{Shaders::shadowVertex, Shaders::shadowFragment};
-    Program sky{Shaders::skyVertex, Shaders::skyFragment};
+    GlProgram lit{Shaders::litVertex, Shaders::litFragment};
+    GlProgram depthOnly{Shaders::shadowVertex, Shaders::shadowFragment};
+    GlProgram sky{Shaders::skyVertex, Shaders::skyFragment};
     ShadowMap staticShadow, shadow;
     bool shadowReady = false;
     bool shadowFromStatic = false; ///< No moving casters: sample the static map itself.
@@ -316,7 +264,7 @@ void Renderer::PrepareShadows() {
 
     gpu.staticShadow.Make(quality.shadowMapSize);
     gpu.shadow.Make(quality.shadowMapSize);
-    Program& program = gpu.depthOnly;
+    GlProgram& program = gpu.depthOnly;
     program.Use();
     glUniformMatrix4fv(program["uViewProjection"], 1, GL_FALSE,
                        glm::value_ptr(lightViewProjection));
@@ -483,7 +431,7 @@ void Renderer::DrawCamera(Camera& camera, uint32_t screenTarget) {
     std::sort(faded.begin(), faded.end(),
               [](const DrawItem* a, const DrawItem* b) { return a->distance > b->distance; });
 
-    Program& lit = gpu.lit;
+    GlProgram& lit = gpu.lit;
     lit.Use();
     SetLitUniforms(camera, matrices, air);
     glEnable(GL_DEPTH_TEST);
@@ -496,7 +444,7 @@ void Renderer::DrawCamera(Camera& camera, uint32_t screenTarget) {
         DrawItemNow(*item);
 
     if (camera.clearFlags == CameraClear::Sky) {
-        Program& sky = gpu.sky;
+        GlProgram& sky = gpu.sky;
         sky.Use();
         const glm::mat4 inverse = glm::inverse(matrices.viewProjection);
         glUniformMatrix4fv(sky["uInverseViewProjection"], 1, GL_FALSE, glm::value_ptr(inverse));
@@ -541,7 +489,7 @@ void Renderer::DrawCamera(Camera& camera, uint32_t screenTarget) {
 void Renderer::SetLitUniforms(const Camera& camera, const CameraMatrices& matrices,
                               const RenderSettings& air) {
     Gpu& gpu = *_gpu;
-    Program& lit = gpu.lit;
+    GlProgram& lit = gpu.lit;
     glUniformMatrix4fv(lit["uViewProjection"], 1, GL_FALSE,
                        glm::value_ptr(matrices.viewProjection));
     glUniform3fv(lit["uCamera"], 1, glm::value_ptr(ToGlm(matrices.position)));
@@ -592,7 +540,7 @@ void Renderer::SetLitUniforms(const Camera& camera, const CameraMatrices& matric
 }
 
 void Renderer::DrawItemNow(const DrawItem& item) {
-    Program& lit = _gpu->lit;
+    GlProgram& lit = _gpu->lit;
     const MeshRenderer& renderer = *item.renderer;
     glUniformMatrix4fv(lit["uModel"], 1, GL_FALSE, glm::value_ptr(item.model));
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(item.model)));

@@ -56,5 +56,24 @@ TEST_F(CameraTest, MapsWorldToScreenAndBack) {
     EXPECT_LT(Distance(camera->ScreenToWorldPoint(screen), point), 1e-3f);
 }
 
+TEST_F(CameraTest, DrawsAnInterpolatedCameraBetweenItsLastTwoSteps) {
+    Camera& camera = *Camera::Main();
+    camera.interpolate = true;
+    RunFrames(3);
+    camera.Object().SetPosition({0, 0, -5});
+    std::vector<float> drawn;
+    for (int i = 0; i < 6; ++i) {
+        RunFrames(1);
+        drawn.push_back(camera.DrawnPosition().z);
+    }
+    // It glides from -6 to -5 over the next steps, never back, never past.
+    EXPECT_TRUE(std::is_sorted(drawn.begin(), drawn.end()));
+    EXPECT_GT(std::count_if(drawn.begin(), drawn.end(), [](float z) { return z > -6 && z < -5; }),
+              0);
+    EXPECT_FLOAT_EQ(drawn.back(), -5);
+    camera.interpolate = false;
+    EXPECT_FLOAT_EQ(camera.DrawnPosition().z, -5);
+}
+
 } // namespace
 } // namespace Vorlan::Testing

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include "engine/render/RenderTexture.h"
+
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRenderer.h"
 
@@ -144,9 +146,16 @@ void RawImage::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
     _pixels = std::move(rgba);
 }
 
+void RawImage::SetRenderTexture(std::shared_ptr<RenderTexture> texture) {
+    SetTexture(0);
+    _renderTexture = std::move(texture);
+}
+
 void RawImage::Populate(UIMesh& mesh) const {
     auto& self = const_cast<RawImage&>(*this);
-    if (!_pixels.empty() || (_ownsTexture && _texture)) {
+    if (_renderTexture) {
+        mesh.UseTexture(_renderTexture->ColorTexture());
+    } else if (!_pixels.empty() || (_ownsTexture && _texture)) {
         uint32_t texture = _ownsTexture ? _texture : 0;
         mesh.UsePixels(this, _width, _height, _pixels, texture);
         self._texture = texture;
@@ -160,6 +169,7 @@ void RawImage::Populate(UIMesh& mesh) const {
 
 void RawImage::SetTexture(uint32_t glTexture) {
     OnDestroy();
+    _renderTexture.reset();
     _ownsTexture = false;
     _texture = glTexture;
     _pixels.clear();

@@ -3,6 +3,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
+#include <memory>
+
 namespace Vorlan {
 
 /// A sprite, tinted by the graphic's colour. Sliced keeps the sprite's borders at their size
@@ -45,19 +47,24 @@ private:
     bool _preserveAspect = false;
 };
 
+class RenderTexture;
+
 /// A picture that comes from code rather than content: a render texture that a camera draws into,
 /// or downloaded pixels such as a mail banner.
 class RawImage : public Graphic {
 public:
     void Describe(Fields& fields) override;
 
+    /// Shows what a camera draws into `texture`, and keeps the texture alive.
+    void SetRenderTexture(std::shared_ptr<RenderTexture> texture);
+    const std::shared_ptr<RenderTexture>& GetRenderTexture() const { return _renderTexture; }
     /// A GL texture that someone else owns and keeps alive. Zero shows the colour alone.
     void SetTexture(uint32_t glTexture);
     /// Straight RGBA, top row first; the UI uploads it when it next draws.
     void SetPixels(int width, int height, std::vector<uint8_t> rgba);
     /// Which part of the texture shows, in 0..1 from the bottom left.
     void SetUVRect(Rect uv) { _uvRect = uv; }
-    bool HasPicture() const { return _texture != 0 || !_pixels.empty(); }
+    bool HasPicture() const { return _texture != 0 || !_pixels.empty() || _renderTexture; }
 
     void Populate(UIMesh& mesh) const override;
 
@@ -67,6 +74,7 @@ protected:
 private:
     friend class UIRenderer;
 
+    std::shared_ptr<RenderTexture> _renderTexture;
     uint32_t _texture = 0;
     bool _ownsTexture = false;
     int _width = 0, _height = 0;

@@ -1,5 +1,7 @@
 #include "engine/ui/UILayout.h"
 
+#include "engine/render/Camera.h"
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Effects.h"

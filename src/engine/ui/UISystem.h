@@ -64,8 +64,8 @@ public:
     void SetSelectedField(InputField* field);
 
     /// Maps a point of the world to screen pixels (z being its distance in front of the camera),
-    /// for world-space canvases. The render side sets it from the main camera; without it world
-    /// canvases neither draw nor take touches.
+    /// for world-space canvases. Unset, the main camera does it; with neither, world canvases
+    /// neither draw nor take touches.
     using WorldToScreen = std::function<std::optional<Vector3>(Vector3 world)>;
     void SetWorldToScreen(WorldToScreen project) { _worldToScreen = std::move(project); }
     const WorldToScreen& GetWorldToScreen() const { return _worldToScreen; }

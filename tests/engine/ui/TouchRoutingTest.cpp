@@ -201,5 +201,29 @@ TEST_F(TouchRoutingTest, ToggleSliderAndFieldAnswerTouchesAndTyping) {
     EXPECT_EQ(field.GetText(), "Brt");
 }
 
+TEST_F(TouchRoutingTest, AWorldCanvasIsPlacedByItsObjectAndSeenThroughTheCamera) {
+    // A camera that sees the world's x and y at a hundred pixels a metre, from a distance of 5.
+    float distance = 5;
+    UISystem::Get().SetWorldToScreen([&](Vector3 world) {
+        return std::optional<Vector3>(Vector3(world.x * 100 + 270, world.y * 100 + 480, distance));
+    });
+    LoadScene("WorldLabel", R"({"objects": [{"name": "Label", "position": [1, 2, 0], "scale": 0.01,
+        "Canvas": {"mode": "World"}, "RectTransform": {"sizeDelta": [100, 50]},
+        "children": [{"name": "Price", "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                      "sizeDelta": [0, 0]}, "Image": {}, "Button": {"onClick": ["ClickCounter.Count"]},
+                      "ClickCounter": {}}]}]})");
+    RunFrames(1);
+    const Ref<SceneObject> price = Scenes::Find("WorldLabel")->Roots().front()->Find("Price");
+    const Vorlan::Rect seen = price->Get<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(seen.min.x, 320, 0.01f);
+    EXPECT_NEAR(seen.max.y, 705, 0.01f);
+    Tap(seen.Center());
+    EXPECT_EQ(price->Get<ClickCounter>()->clicks, 1);
+    // Behind the camera it is neither seen nor touched.
+    distance = -5;
+    RunFrames(1);
+    EXPECT_EQ(UISystem::Get().HitTest(seen.Center()), nullptr);
+}
+
 } // namespace
 } // namespace Vorlan::Testing

@@ -6,6 +6,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Ease.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/World.h"
@@ -32,7 +33,9 @@ struct Engine::Systems {
 };
 
 Engine::Engine(EngineOptions options) : _options(std::move(options)) {
+    // Each engine starts from the same state, so that a run can be replayed.
     FrameClock::Reset();
+    SetElasticPeriod(0);
     _systems = std::make_unique<Systems>(_options);
 }
 

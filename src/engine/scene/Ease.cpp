@@ -38,13 +38,22 @@ float InExpo(float t) { return t <= 0 ? 0 : std::pow(2.f, 10 * t - 10); }
 float InCirc(float t) { return 1 - std::sqrt(std::max(0.f, 1 - t * t)); }
 float InBack(float t) { return (Back + 1) * t * t * t - Back * t * t; }
 
+constexpr float StandardElasticPeriod = 0.3f;
+float elasticPeriod = StandardElasticPeriod;
+
 float InElastic(float t) {
     if (t <= 0 || t >= 1)
         return t <= 0 ? 0 : 1;
-    return -std::pow(2.f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * (2 * Pi / 3));
+    const float p = elasticPeriod;
+    return -std::pow(2.f, 10 * t - 10) * std::sin((t - 1 - p / 4) * (2 * Pi / p));
 }
 
 } // namespace
+
+float ElasticPeriod() { return elasticPeriod; }
+void SetElasticPeriod(float period) {
+    elasticPeriod = period > 0.01f ? period : StandardElasticPeriod;
+}
 
 float Evaluate(Ease ease, float t) {
     switch (ease) {

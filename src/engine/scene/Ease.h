@@ -21,4 +21,9 @@ enum class Ease {
 /// Maps 0 to 0 and 1 to 1; the back and elastic curves leave that range on the way.
 float Evaluate(Ease ease, float t);
 
+/// How long one wobble of the elastic curves lasts, as a fraction of the tween: 0.3 unless a
+/// screen changes it for a slower swing, and puts it back when it is done.
+float ElasticPeriod();
+void SetElasticPeriod(float period);
+
 } // namespace Vorlan

@@ -34,12 +34,15 @@ SceneObject& Pool::Take(const TemplateAsset& prefab, Vector3 position, Quaternio
             continue;
         object->SetParent(parent, SceneObject::Keep::LocalPose);
         object->SetPose(position, rotation);
+        // A copy is often deactivated on its way back, as when it despawns in its disable hook.
         object->_inPool = false;
+        object->_activeSelf = true;
         object->RefreshActive();
         return *object;
     }
     SceneObject& object = prefab.Instantiate(position, rotation, parent);
     object._poolTemplate = &prefab;
+    object.SetActive(true);
     return object;
 }
 

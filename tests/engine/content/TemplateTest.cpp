@@ -92,6 +92,8 @@ TEST_F(TemplateTest, PoolReusesCopiesAndEndsTheirTweens) {
     EXPECT_FALSE(first->Object().IsActive());
     EXPECT_FALSE(tween.IsPlaying());
 
+    // Copies that deactivate themselves on the way back come out active.
+    first->Object().SetActive(false);
     const Ref<Probe> second = Pool::Spawn(badge, {2, 0, 0});
     EXPECT_EQ(second.Get(), first.Get());
     EXPECT_TRUE(second->Object().IsActive());

@@ -23,6 +23,15 @@ TEST(Ease, EveryCurveRunsFromZeroToOne) {
     EXPECT_LT(Evaluate(Ease::InBack, 0.2f), 0) << "back curves leave the range";
     EXPECT_GT(Evaluate(Ease::OutBack, 0.8f), 1);
     EXPECT_FLOAT_EQ(Evaluate(Ease::InOutQuad, 0.25f), 0.125f);
+
+    // A longer elastic period swings less often, and zero means the standard one.
+    const float standard = Evaluate(Ease::OutElastic, 0.2f);
+    SetElasticPeriod(0.5f);
+    EXPECT_NE(Evaluate(Ease::OutElastic, 0.2f), standard);
+    EXPECT_NEAR(Evaluate(Ease::OutElastic, 1), 1, 1e-5);
+    SetElasticPeriod(0);
+    EXPECT_FLOAT_EQ(ElasticPeriod(), 0.3f);
+    EXPECT_FLOAT_EQ(Evaluate(Ease::OutElastic, 0.2f), standard);
 }
 
 TEST_F(TweenTest, MovesFromWhereItStandsWhenTheDelayEnds) {

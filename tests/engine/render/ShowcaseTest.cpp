@@ -25,14 +25,20 @@ constexpr std::string_view CornerScene = R"({"objects": [
     {"name": "Plant2", "position": [-3.9, 0, -2.6], "scale": 0.8, "MeshRenderer": {"model": "showcase/Plant", "isStatic": true}},
     {"name": "Baker", "position": [0.6, 0, 2.7], "rotation": [0, 180, 0],
      "MeshRenderer": {"model": "showcase/Baker"}, "Animator": {"clip": "Idle"}},
-    {"name": "Customer", "position": [1.5, 0, -0.4], "rotation": [0, 215, 0],
+    {"name": "Customer", "position": [1.1, 0, -0.5], "rotation": [0, 215, 0],
      "MeshRenderer": {"model": "showcase/Baker", "colors": {"shirt": "strawberry", "apron": "strawberry",
        "trousers": "ink", "hair": "honey", "skin": "#f3c7a4"}},
      "Animator": {"clip": "Walk"},
      "children": [{"name": "Hat", "active": false}]}
 ,
+    {"name": "Rug", "position": [0.4, 0, -0.6], "MeshRenderer": {"model": "showcase/Rug", "isStatic": true}},
+    {"name": "Table", "position": [-2.2, 0, -0.9], "MeshRenderer": {"model": "showcase/Table", "isStatic": true}},
+    {"name": "Stool", "position": [-2.9, 0, -1.3], "MeshRenderer": {"model": "showcase/Stool", "isStatic": true}},
+    {"name": "Stool2", "position": [-1.5, 0, -1.5], "MeshRenderer": {"model": "showcase/Stool", "isStatic": true}},
+    {"name": "Lamp", "position": [-1.0, 3.6, 1.5], "MeshRenderer": {"model": "showcase/Lamp", "isStatic": true, "castShadows": false}},
+    {"name": "Menu", "position": [-2.2, 2.0, 4.46], "MeshRenderer": {"model": "showcase/Menu", "isStatic": true}},
     {"name": "Smoke", "position": [-3.65, 2.0, 3.3], "ParticleEmitter": {"effect": "Smoke", "playOnEnable": true}},
-    {"name": "Confetti", "position": [2.2, 0.3, 0.6], "ParticleEmitter": {"effect": "Confetti", "playOnEnable": true}},
+    {"name": "Confetti", "position": [1.8, 0.3, 0.4], "ParticleEmitter": {"effect": "Confetti", "playOnEnable": true}},
     {"name": "Sparkle", "position": [-0.85, 1.6, 1.65], "ParticleEmitter": {"effect": "Sparkle", "playOnEnable": true}}
 ]})";
 
@@ -63,7 +69,10 @@ TEST_F(ShowcaseTest, DrawsTheBakeryCornerWithShadowsAndSky) {
     EXPECT_GT(stats.shadowTriangles, 0);
     EXPECT_LT(stats.shadowTriangles, 6000);
 
+    // The picture to look at is the High one, with smoothed edges.
     if (const char* path = std::getenv("VORLAN_SHOWCASE_PNG")) {
+        Renderer::Get().SetQuality(Renderer::High);
+        Draw();
         EXPECT_TRUE(WritePng(path, 540, 960, pixels));
     }
 }

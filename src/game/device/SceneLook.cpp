@@ -1,5 +1,7 @@
 #include "game/device/SceneLook.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "game/device/GraphicsConfig.h"
 
@@ -18,6 +20,14 @@ void SetQuality(int level) {
 }
 
 void ApplyFogAndAmbient(const GraphicsConfig& config) {
+    if (const Ref<RenderSettings> settings = RenderSettings::Active()) {
+        settings->fog = config.Fog;
+        settings->fogStart = config.FogStart;
+        settings->fogEnd = config.FogEnd;
+        settings->fogColor = config.FogColorHighDefault;
+        settings->ambientMode = AmbientMode::Flat;
+        settings->ambientSky = config.AmbiantColor;
+    }
     if (!Renderer::Exists())
         return;
     Renderer& renderer = Renderer::Get();
@@ -28,9 +38,16 @@ void ApplyFogAndAmbient(const GraphicsConfig& config) {
     renderer.SetGlobal("_GradientFogCenter", config.FogCenterDefault);
 }
 
-void ApplyToCamera(const GraphicsConfig& config, SceneObject&) {
+void ApplyToCamera(const GraphicsConfig& config, SceneObject& cameraObject) {
     if (Renderer::Exists())
         Renderer::Get().SetKeyword("CUBE_FOG", config.Skybox);
+    const Ref<Camera> camera = cameraObject.Get<Camera>();
+    if (!camera)
+        return;
+    camera->clearFlags = config.Skybox ? CameraClear::Sky : CameraClear::SolidColor;
+    if (!config.Skybox)
+        camera->backgroundColor = config.FogColorHighDefault;
+    camera->farClipPlane = config.FogEnd + 40;
 }
 
 } // namespace Vorlan::SceneLook

@@ -1,6 +1,9 @@
 #include "game/world/LevelController.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Launch.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "game/core/ConfigFinder.h"
 #include "game/core/Service.h"
@@ -27,8 +30,8 @@ const std::vector<Asset<MapConfig>>& NoMaps() {
 void LevelController::OnCreate() {
     Service<LevelController>::Register(this);
     _gameController = Service<GameController>::Get();
-    if (const ConfigFinder* finder = ConfigFinder::Instance())
-        _levelsConfig = finder->LevelsConfig();
+    // The playtest runner may ask for the short test levels.
+    UseTestZones(Launch::TestLevels());
     Log::Info("{} Total levels in game", TotalLevels());
 }
 
@@ -178,9 +181,9 @@ Ref<Map> LevelController::InitiateMap(MapConfig& mapConfig) {
     SceneObject* light = nullptr;
     Ref<Map> map;
     for (SceneObject* root : scene->Roots()) {
-        if (root->Name() == "EditorCamera")
+        if (root->Get<Camera>())
             camera = root;
-        if (root->Name() == "EditorLight")
+        if (root->Get<Light>())
             light = root;
         if (const Ref<Map> found = root->Get<Map>())
             map = found;

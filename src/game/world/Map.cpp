@@ -1,10 +1,13 @@
 #include "game/world/Map.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Light.h"
+#include "game/core/ConfigFinder.h"
 #include "game/core/Service.h"
 #include "game/device/GraphicsController.h"
 #include "game/online/ProfileService.h"
-#include "game/world/FlowParticipants.h"
+#include "game/store/Store.h"
+#include "game/store/config/GameConfig.h"
 #include "game/world/GameController.h"
 #include "game/world/Level.h"
 #include "game/world/LevelsConfig.h"
@@ -65,6 +68,11 @@ void Map::SetLighting() {
     // The game's default sun, unless the look in force or this map overrides it.
     Vector3 direction{50, -30, 0};
     float intensity = 1;
+    const ConfigFinder* finder = ConfigFinder::Instance();
+    if (const GameConfig* game = finder ? finder->GameConfig() : nullptr) {
+        direction = game->LightDefaultDirection;
+        intensity = game->LightDefaultIntensity;
+    }
     if (active && active->LightingOveride) {
         direction = active->LightDirection;
         intensity = active->LightIntensity;
@@ -76,7 +84,11 @@ void Map::SetLighting() {
     if (!light)
         return;
     light->SetRotation(Quaternion::Euler(direction));
-    (void)intensity;
+    if (const Ref<Light> sun = light->Get<Light>()) {
+        sun->intensity = intensity;
+        sun->shadows = active && active->Shadows;
+        sun->shadowStrength = active ? active->ShadowIntensity : sun->shadowStrength;
+    }
 }
 
 } // namespace Vorlan

@@ -8,7 +8,7 @@ namespace Vorlan {
 class GameController;
 class Level;
 class MapConfig;
-class SavedStore;
+class Store;
 
 /// The root of a map scene: its store and its levels, of which one is active at a time.
 class Map : public Component {
@@ -17,7 +17,7 @@ public:
 
     /// The map's own look, or null to keep the default one.
     ::Vorlan::VisualsConfig* VisualsConfig() const { return _visualsConfig; }
-    Ref<SavedStore> PlayerStore() const { return _playerStore; }
+    Ref<Store> PlayerStore() const { return _playerStore; }
     MapConfig* GetMapConfig() const { return _mapConfig; }
     Ref<Level> ActiveLevel() const { return _activeLevel; }
     const std::vector<Ref<Level>>& Levels() const { return _levels; }
@@ -36,7 +36,7 @@ private:
     void OnCreate() override;
 
     Asset<::Vorlan::VisualsConfig> _visualsConfig;
-    Ref<SavedStore> _playerStore;
+    Ref<Store> _playerStore;
     MapConfig* _mapConfig = nullptr;
     Ref<GameController> _gameController;
     Ref<Level> _activeLevel;

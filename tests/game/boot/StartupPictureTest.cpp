@@ -8,7 +8,7 @@ class StartupPictureTest : public PictureFixture {};
 
 TEST_F(StartupPictureTest, TheLoadingScreenCoversStartUpAndTheGameShowsAfterIt) {
     Scenes::Load("LoadingScreen");
-    RunFrames(4);
+    RunFrames(12);
     Picture("loading");
     EXPECT_TRUE(Near(At(0.5f, 0.01f), {0xe8, 0x57, 0x5a})) << "the awning";
     EXPECT_TRUE(Near(At(0.03f, 0.5f), {0xff, 0xe2, 0xb0})) << "the warm glow";
@@ -17,6 +17,7 @@ TEST_F(StartupPictureTest, TheLoadingScreenCoversStartUpAndTheGameShowsAfterIt) 
     ASSERT_TRUE(RunUntilBegun());
     Picture("begun");
     EXPECT_FALSE(Near(At(0.5f, 0.01f), {0xe8, 0x57, 0x5a})) << "the overlay is gone";
+    EXPECT_TRUE(Near(At(0.5f, 0.5f), {0xff, 0xe2, 0xb0}, 40)) << "the warm haze, undimmed";
 
     Service<UIService>::Get()->ShowErrorPopup("Oops!", "The oven is still warming up.");
     RunFrames(90);

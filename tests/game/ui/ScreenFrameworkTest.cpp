@@ -48,14 +48,14 @@ TEST_F(ScreenFrameworkTest, AShowingPopupDoesNotSpringAgainAndAHiddenOneStaysHid
     EXPECT_TRUE(popupObject->IsActive());
     popup->ShowPopup();
     RunFrames(30);
-    const float settling = popupObject->Find("Panel")->LocalScale().x;
+    const float settling = popupObject->Find("Holder")->LocalScale().x;
     popup->ShowPopup();
-    EXPECT_EQ(popupObject->Find("Panel")->LocalScale().x, settling);
+    EXPECT_EQ(popupObject->Find("Holder")->LocalScale().x, settling);
     RunFrames(90);
-    EXPECT_FLOAT_EQ(popupObject->Find("Panel")->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(popupObject->Find("Holder")->LocalScale().x, 1);
     // Hidden, it fades its scrim out and then deactivates.
     popup->HidePopup();
-    EXPECT_FALSE(IsActive("Panel"));
+    EXPECT_FALSE(IsActive("Holder"));
     RunFrames(10);
     EXPECT_FALSE(popupObject->IsActiveSelf());
     EXPECT_FALSE(IsActive("Scrim"));

@@ -112,6 +112,13 @@ void ServiceHub::SetSignInDialog(StandIns::SignInDialog* dialog) {
     _dialog = dialog ? dialog : _scriptedDialog.get();
 }
 
+bool ServiceHub::ConnectMessagingToSession() {
+    if (!_playFab->IsLoggedIn())
+        return false;
+    _pubNub->SetIdentity(_playFab->PlayFabId(), _playFab->SessionTicket());
+    return true;
+}
+
 void ServiceHub::Poll() {
     _http->Poll();
     _pubNub->Poll();

@@ -78,6 +78,10 @@ public:
     StandIns::ScriptedSignInDialog& ScriptedDialog() { return *_scriptedDialog; }
     void SetSignInDialog(StandIns::SignInDialog* dialog);
 
+    /// Lets messaging speak as the logged-in player, with the session's ticket as its token.
+    /// False when nobody is logged in.
+    bool ConnectMessagingToSession();
+
     /// Delivers what has arrived. The engine calls it each frame; tests may call it directly.
     void Poll();
 

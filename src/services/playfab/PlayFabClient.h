@@ -50,6 +50,9 @@ public:
     const std::string& PlayFabId() const { return _playFabId; }
     /// The title player entity of the session.
     const EntityKey& Entity() const { return _entity; }
+    /// The session's ticket, which the messaging service takes as its `auth`. Nothing else may
+    /// send it anywhere, or write it down.
+    const std::string& SessionTicket() const { return _sessionTicket; }
     /// Logs out and forgets the session, as after deleting the account.
     void ForgetAllCredentials();
 

@@ -15,6 +15,7 @@ void MeshRenderer::Describe(Fields& fields) {
     fields("castShadows", castShadows);
     fields("receiveShadows", receiveShadows);
     fields("isStatic", isStatic);
+    fields("stripes", stripes);
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::AllEnabled() { return EnabledList<MeshRenderer>(); }
@@ -40,6 +41,20 @@ void MeshRenderer::SetModel(Asset<Model> newModel) {
 
 void MeshRenderer::SetColor(std::string_view slot, Color slotColor) {
     colors[std::string(slot)] = slotColor;
+}
+
+void MeshRenderer::SetFloat(std::string_view name, float value) {
+    _floats[std::string(name)] = value;
+}
+
+float MeshRenderer::GetFloat(std::string_view name, float fallback) const {
+    const auto found = _floats.find(name);
+    return found == _floats.end() ? fallback : found->second;
+}
+
+void MeshRenderer::Tick(float deltaTime) {
+    if (stripes)
+        _stripePhase = Repeat(_stripePhase + GetFloat("_BeltSpeed") * deltaTime, 1);
 }
 
 void MeshRenderer::BuildNodes() {

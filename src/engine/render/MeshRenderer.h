@@ -25,10 +25,18 @@ public:
     bool receiveShadows = true;
     /// A static object never moves, so its shadow is drawn once and kept.
     bool isStatic = false;
+    /// Light and dark bands across its +z, as on a conveyor belt; they scroll by "_BeltSpeed".
+    bool stripes = false;
 
     /// Shows another model, replacing the node objects that this renderer made.
     void SetModel(Asset<Model> newModel);
     void SetColor(std::string_view slot, Color slotColor);
+    /// Values that the shader reads for this object alone: "_Alpha" fades it (multiplying the
+    /// colour's alpha), "_BeltSpeed" scrolls its stripes in metres a second.
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name, float fallback = 0) const;
+    /// The colour it is drawn with: `color`, with "_Alpha" applied.
+    Color DrawnColor() const { return color.WithAlpha(color.a * GetFloat("_Alpha", 1)); }
     /// The object that stands for a node of the model, or null.
     Ref<SceneObject> Node(std::string_view name) const;
     /// In world space, around every node as it stands now; empty without a model.
@@ -46,10 +54,12 @@ private:
     friend class Renderer;
 
     void BuildNodes();
+    void Tick(float deltaTime);
 
     std::vector<Ref<SceneObject>> _nodes; ///< Indexed like `Model::Nodes()`.
     std::vector<Ref<SceneObject>> _madeNodes;
-    uint32_t _slotVersion = 0;
+    std::map<std::string, float, std::less<>> _floats;
+    float _stripePhase = 0; ///< Metres that the stripes have scrolled.
 };
 
 } // namespace Vorlan

@@ -171,6 +171,8 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 void Renderer::Update() {
+    for (MeshRenderer* renderer : EnabledList<MeshRenderer>())
+        renderer->Tick(Time::Delta);
     for (Ticked* ticked : std::vector(_ticked))
         ticked->Tick(Time::Delta);
 }
@@ -424,7 +426,7 @@ void Renderer::DrawCamera(Camera& camera, uint32_t screenTarget) {
             ++_stats.culled;
             continue;
         }
-        (item.renderer->color.a < 0.999f ? faded : opaque).push_back(&item);
+        (item.renderer->DrawnColor().a < 0.999f ? faded : opaque).push_back(&item);
     }
     std::sort(opaque.begin(), opaque.end(),
               [](const DrawItem* a, const DrawItem* b) { return a->distance < b->distance; });
@@ -477,6 +479,7 @@ void Renderer::DrawCamera(Camera& camera, uint32_t screenTarget) {
             glUniform4f(lit["uTint"], 1, 1, 1, 1);
             glUniform1f(lit["uUnlit"], unlit ? 1.f : 0.f);
             glUniform1i(lit["uShadowTaps"], 0);
+            glUniform2f(lit["uStripes"], 0, 0);
         },
         _stats);
     glUniform1f(lit["uUnlit"], 0);
@@ -545,8 +548,9 @@ void Renderer::DrawItemNow(const DrawItem& item) {
     glUniformMatrix4fv(lit["uModel"], 1, GL_FALSE, glm::value_ptr(item.model));
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix3fv(lit["uNormalMatrix"], 1, GL_FALSE, glm::value_ptr(normals));
-    const Color tint = renderer.color;
+    const Color tint = renderer.DrawnColor();
     glUniform4f(lit["uTint"], tint.r, tint.g, tint.b, tint.a);
+    glUniform2f(lit["uStripes"], renderer.stripes ? 1.f : 0.f, renderer._stripePhase);
     // A negative alpha keeps the colour that the model gave its slot.
     std::array<glm::vec4, 8> slots;
     slots.fill(glm::vec4(0, 0, 0, -1));

@@ -20,8 +20,10 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vShadow;
+out float vAlong;
 
 void main() {
+    vAlong = aPosition.z;
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = normalize(uNormalMatrix * aNormal);
@@ -41,6 +43,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec3 vShadow;
+in float vAlong;
 
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
@@ -61,6 +64,7 @@ uniform vec3 uSkyHorizon;
 uniform vec3 uSkyBottom;
 uniform vec2 uScreenHeight; // viewport bottom and height, in pixels
 uniform float uUnlit;
+uniform vec2 uStripes;      // on, scrolled metres
 
 out vec4 fragColor;
 
@@ -96,6 +100,9 @@ vec3 Sky(vec3 direction) {
 
 void main() {
     vec3 albedo = vColor.rgb;
+    // Half-metre bands, as on a belt, moving along the object's +z.
+    if (uStripes.x > 0.5 && fract((vAlong - uStripes.y) * 2.0) < 0.5)
+        albedo *= 0.7;
     vec3 color;
     if (uUnlit > 0.5) {
         color = albedo;

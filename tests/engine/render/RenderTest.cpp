@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderFixture.h"
 
 namespace Vorlan::Testing {
@@ -124,6 +125,34 @@ TEST_F(RenderTest, DrawsTheShadowOfStaticObjectsOnceUntilOneMoves) {
     Root("Box").SetPosition({1, 1, 0});
     Draw();
     EXPECT_GT(Renderer::Get().Stats().shadowTriangles, 0);
+}
+
+TEST_F(RenderTest, MaterialFloatsFadeAnObjectAndScrollItsStripes) {
+    MeshRenderer& box = *Root("Box").Get<MeshRenderer>();
+    Draw();
+    const Rgba solid = Pixel(48, 32);
+    box.SetFloat("_Alpha", 0.5f);
+    Draw();
+    const Rgba half = Pixel(48, 32);
+    EXPECT_LT(half.r, solid.r);
+    EXPECT_GT(half.g, solid.g); // the grey floor shows through
+    box.SetFloat("_Alpha", 1);
+
+    // Seen from above, the top shows bands along +z, the screen's up, which move with the speed.
+    box.stripes = true;
+    Draw();
+    std::vector<int> column;
+    for (int y = 26; y < 38; ++y)
+        column.push_back(Brightness(48, y));
+    EXPECT_GT(*std::max_element(column.begin(), column.end()),
+              *std::min_element(column.begin(), column.end()) + 40);
+    box.SetFloat("_BeltSpeed", 0.25f);
+    RunFrames(30);
+    Draw();
+    std::vector<int> moved;
+    for (int y = 26; y < 38; ++y)
+        moved.push_back(Brightness(48, y));
+    EXPECT_NE(moved, column);
 }
 
 /// Counts the times that anything asked for graphics.

@@ -1,6 +1,7 @@
 #include "engine/platform/HiddenDisplay.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/EngineFixture.h"
+#include "engine/ui/DebugPanel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -166,6 +167,27 @@ TEST_F(DrawTest, ShowsTheBaseTemplatesAndEveryScript) {
         Marked({{list.Center().x - 20, list.min.y - 8}, {list.Center().x + 20, list.min.y - 2}},
                panel),
         0);
+}
+
+TEST_F(DrawTest, ShowsTheDebugPanelOverTheGame) {
+    WriteContent("scenes/Empty.json", R"({"objects": [{"name": "Holder"}]})");
+    const Ref<Scene> scene = LoadScene("Empty");
+    ASSERT_TRUE(scene);
+    SceneObject& owner = *scene->Roots().front();
+    float days = 2;
+    DebugPanel::AddAction(owner, "Reset progress", [] {});
+    DebugPanel::AddNumber(
+        owner, "Days", [&] { return days; }, [&](float d) { days = d; }, 0, 30, 1);
+    DebugPanel::AddSwitch(
+        owner, "Show frame times", [] { return true; }, [](bool) {});
+    DebugPanel::Open();
+    DrawFrames();
+    WritePng(testing::TempDir() + "ui-debug-options.png", 540, 960, pixels);
+    // The shade darkens whatever is below.
+    const Color corner = At({4, 4});
+    EXPECT_LT(corner.r + corner.g + corner.b, 0.5f);
+    DebugPanel::Close();
+    DebugPanel::RemoveAll();
 }
 
 } // namespace

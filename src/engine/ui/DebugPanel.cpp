@@ -22,6 +22,14 @@ PanelState& State() {
     return state;
 }
 
+DebugPanel::Option Named(const Tracked& owner, std::string name, DebugPanel::Option::Kind kind) {
+    DebugPanel::Option option;
+    option.kind = kind;
+    option.name = std::move(name);
+    option.owner = owner.GetLifetime();
+    return option;
+}
+
 void Add(DebugPanel::Option option) {
     std::vector<DebugPanel::Option>& options = AllOptions();
     std::erase_if(options, [](const DebugPanel::Option& known) { return !known.owner.IsAlive(); });
@@ -31,20 +39,14 @@ void Add(DebugPanel::Option option) {
 } // namespace
 
 void DebugPanel::AddAction(const Tracked& owner, std::string name, std::function<void()> run) {
-    Option option;
-    option.kind = Option::Kind::Action;
-    option.name = std::move(name);
-    option.owner = owner.GetLifetime();
+    Option option = Named(owner, std::move(name), Option::Kind::Action);
     option.run = std::move(run);
     Add(std::move(option));
 }
 
 void DebugPanel::AddNumber(const Tracked& owner, std::string name, std::function<float()> get,
                            std::function<void(float)> set, float min, float max, float step) {
-    Option option;
-    option.kind = Option::Kind::Number;
-    option.name = std::move(name);
-    option.owner = owner.GetLifetime();
+    Option option = Named(owner, std::move(name), Option::Kind::Number);
     option.getNumber = std::move(get);
     option.setNumber = std::move(set);
     option.min = min, option.max = max, option.step = step;
@@ -53,10 +55,7 @@ void DebugPanel::AddNumber(const Tracked& owner, std::string name, std::function
 
 void DebugPanel::AddSwitch(const Tracked& owner, std::string name, std::function<bool()> get,
                            std::function<void(bool)> set) {
-    Option option;
-    option.kind = Option::Kind::Switch;
-    option.name = std::move(name);
-    option.owner = owner.GetLifetime();
+    Option option = Named(owner, std::move(name), Option::Kind::Switch);
     option.getSwitch = std::move(get);
     option.setSwitch = std::move(set);
     Add(std::move(option));

@@ -36,13 +36,17 @@ public:
     bool IsDone() const { return _state->done; }
     /// Reaches 0.9 when the file is read, and 1 when the operation is done.
     float Progress() const { return _state->done ? 1 : _state->progress; }
+    /// May outlive this operation: a state that is gone was done.
     auto Completion() const {
-        return WaitUntil([state = _state.get()] { return state->done; });
+        return WaitUntil([state = Ref<const State>(_state.get())] {
+            const State* known = state;
+            return !known || known->done;
+        });
     }
 
 private:
     friend class World;
-    struct State {
+    struct State : Tracked {
         bool done = false;
         float progress = 0;
     };

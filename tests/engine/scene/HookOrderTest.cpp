@@ -187,6 +187,27 @@ TEST_F(HookOrderTest, ScenesLoadAndUnloadSideBySide) {
     EXPECT_EQ(Scenes::AllObjects().size(), 2u);
 }
 
+/// Loads a scene in a routine, keeping only the wait, as start-up code does.
+class SceneLoader : public Component {
+public:
+    Routine Load() {
+        auto loaded = Scenes::Load("Loaded").Completion();
+        co_await loaded;
+        done = true;
+    }
+    bool done = false;
+};
+VORLAN_COMPONENT(SceneLoader);
+
+TEST_F(HookOrderTest, AWaitForALoadOutlivesTheOperation) {
+    WriteContent("scenes/Loaded.json", R"({"objects": [{"name": "Thing"}]})");
+    SceneLoader& loader = SceneObject::Create("Loader").Add<SceneLoader>();
+    loader.StartRoutine(loader.Load());
+    RunFrames(3);
+    EXPECT_TRUE(loader.done);
+    EXPECT_TRUE(Scenes::Find("Loaded"));
+}
+
 TEST_F(HookOrderTest, ASceneThatDoesNotLoadLogsOneLineAndEndsWithNoScene) {
     Log::Capture log;
     EXPECT_FALSE(LoadScene("Missing"));

@@ -67,6 +67,10 @@ struct PhysicsBody {
     /// Stands in for the shape of a body with no solid collider, which meets nothing.
     std::unique_ptr<btSphereShape> placeholder;
     std::unique_ptr<btRigidBody> body;
+    /// Where Bullet has the body, relative to its object. A body of one solid collider takes that
+    /// shape itself, centred on it, since a compound costs several times as much to collide.
+    btTransform centre = btTransform::getIdentity();
+    bool usesCompound = false;
     std::vector<PhysicsShape*> solids;
     std::vector<PhysicsShape*> triggers;
     /// The last two simulated poses, for interpolation.
@@ -80,9 +84,17 @@ struct PhysicsBody {
     bool shapeDirty = true;
     // The settings last handed to Bullet.
     float appliedMass = -1;
+    float appliedDrag = -1, appliedAngularDrag = -1;
     int appliedLayer = -1;
     bool appliedKinematic = false;
     bool placedOnce = false;
+
+    /// The object's pose as Bullet has the body.
+    btTransform ObjectPose() const { return body->getWorldTransform() * centre.inverse(); }
+    void Place(const btTransform& objectPose) {
+        body->setWorldTransform(objectPose * centre);
+        body->setInterpolationWorldTransform(body->getWorldTransform());
+    }
 };
 
 /// One registered joint.

@@ -229,9 +229,12 @@ ObjectInfo ObjectInfo::Of(const btCollisionObject& object) {
 PhysicsShape* ObjectInfo::ShapeAt(int index) const {
     if (shape)
         return shape;
-    if (body && index >= 0 && size_t(index) < body->solids.size())
-        return body->solids[size_t(index)];
-    return nullptr;
+    if (!body)
+        return nullptr;
+    if (!body->usesCompound)
+        return body->solids.size() == 1 ? body->solids.front() : nullptr;
+    return index >= 0 && size_t(index) < body->solids.size() ? body->solids[size_t(index)]
+                                                             : nullptr;
 }
 
 // ----- State
@@ -369,8 +372,12 @@ void PhysicsWorld::State::RefreshShape(PhysicsShape& shape) {
                 PoseOf(shape.body->rigidbody->Object()).inverse() * ColliderPose(collider);
             if (!Near(local, shape.local)) {
                 shape.local = local;
-                if (!key.trigger && shape.childIndex >= 0 && !shape.body->shapeDirty)
+                if (key.trigger || shape.body->shapeDirty)
+                    ; // nothing more to move
+                else if (shape.childIndex >= 0 && shape.body->usesCompound)
                     shape.body->compound->updateChildTransform(shape.childIndex, local);
+                else
+                    shape.body->shapeDirty = true; // the body's centre moves with its one shape
             }
         } else {
             shape.object->setWorldTransform(ColliderPose(collider));
@@ -394,26 +401,38 @@ void PhysicsWorld::State::RebuildCompound(PhysicsBody& body) {
     for (const std::unique_ptr<PhysicsShape>& shape : shapes)
         if (shape->body == &body)
             (shape->key.trigger ? body.triggers : body.solids).push_back(shape.get());
-    body.compound = std::make_unique<btCompoundShape>(true, int(body.solids.size()));
-    for (size_t i = 0; i < body.solids.size(); ++i) {
-        body.solids[i]->childIndex = int(i);
-        body.compound->addChildShape(body.solids[i]->local, body.solids[i]->shape.get());
-    }
-    for (PhysicsShape* trigger : body.triggers)
-        trigger->childIndex = -1;
     if (!body.body) {
         btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, nullptr);
         body.body = std::make_unique<btRigidBody>(info);
         body.body->setUserIndex(BodyObject);
         body.body->setUserPointer(&body);
     }
-    btCollisionShape* shape = body.compound.get();
-    if (body.solids.empty()) {
+    const btTransform objectPose = body.ObjectPose();
+    body.usesCompound = body.solids.size() > 1;
+    body.compound.reset();
+    btCollisionShape* shape = nullptr;
+    if (body.usesCompound) {
+        body.compound = std::make_unique<btCompoundShape>(true, int(body.solids.size()));
+        for (size_t i = 0; i < body.solids.size(); ++i) {
+            body.solids[i]->childIndex = int(i);
+            body.compound->addChildShape(body.solids[i]->local, body.solids[i]->shape.get());
+        }
+        body.centre = btTransform::getIdentity();
+        shape = body.compound.get();
+    } else if (body.solids.size() == 1) {
+        body.solids.front()->childIndex = -1;
+        body.centre = body.solids.front()->local;
+        shape = body.solids.front()->shape.get();
+    } else {
         if (!body.placeholder)
             body.placeholder = std::make_unique<btSphereShape>(0.01f);
+        body.centre = btTransform::getIdentity();
         shape = body.placeholder.get();
     }
+    for (PhysicsShape* trigger : body.triggers)
+        trigger->childIndex = -1;
     body.body->setCollisionShape(shape);
+    body.Place(objectPose);
     body.appliedLayer = -1; // so that the body is filtered anew, with its new kind of shape
     body.appliedMass = -1;  // and its inertia follows the shape
 }
@@ -468,10 +487,16 @@ void PhysicsWorld::State::RefreshBody(PhysicsBody& body) {
     PlaceInWorld(body, rigidbody.detectCollisions);
 
     // Settings that Bullet takes at any time.
-    const float perStep = 1 / (1 + std::max(rigidbody.drag, 0.f) * Time::PhysicsStep);
-    const float perStepAngular = 1 / (1 + std::max(rigidbody.angularDrag, 0.f) * Time::PhysicsStep);
-    bullet.setDamping(1 - std::pow(perStep, 1 / Time::PhysicsStep),
-                      1 - std::pow(perStepAngular, 1 / Time::PhysicsStep));
+    if (rigidbody.drag != body.appliedDrag || rigidbody.angularDrag != body.appliedAngularDrag) {
+        // Drag slows by 1 / (1 + drag x step) a step; Bullet asks for the share lost a second.
+        const auto damping = [](float drag) {
+            const float kept = 1 / (1 + std::max(drag, 0.f) * Time::PhysicsStep);
+            return 1 - std::pow(kept, 1 / Time::PhysicsStep);
+        };
+        bullet.setDamping(damping(rigidbody.drag), damping(rigidbody.angularDrag));
+        body.appliedDrag = rigidbody.drag;
+        body.appliedAngularDrag = rigidbody.angularDrag;
+    }
     bullet.setGravity(rigidbody.useGravity && !kinematic ? ToBullet(gravity) : btVector3(0, 0, 0));
     const Freeze freeze = rigidbody.constraints;
     bullet.setLinearFactor(btVector3(Has(freeze, Freeze::PositionX) ? 0 : 1,
@@ -491,22 +516,21 @@ void PhysicsWorld::State::RefreshBody(PhysicsBody& body) {
         const Quaternion rotation = rigidbody._moveRotation.value_or(object.Rotation());
         const btTransform target = ToBullet(position, rotation);
         if (!body.placedOnce) {
-            bullet.setInterpolationWorldTransform(target);
+            body.Place(target);
             body.previous = body.current = target;
         }
-        bullet.setWorldTransform(target);
+        bullet.setWorldTransform(target * body.centre);
         body.placedOnce = true;
     } else if (!body.placedOnce) {
         const btTransform pose = PoseOf(object);
-        bullet.setWorldTransform(pose);
-        bullet.setInterpolationWorldTransform(pose);
+        body.Place(pose);
         body.previous = body.current = pose;
         WritePose(body, object.Position(), object.Rotation());
         body.placedOnce = true;
     } else if (object.PoseVersion() != body.writtenVersion) {
         // The game moved the object. What it left as the world wrote it stays as simulated, so
         // that turning an interpolated body does not pull it back to where it was drawn.
-        btTransform pose = bullet.getWorldTransform();
+        btTransform pose = body.ObjectPose();
         const bool moved = !Near(object.Position(), body.writtenPosition);
         const bool turned = !Near(object.Rotation(), body.writtenRotation);
         if (moved) {
@@ -519,8 +543,7 @@ void PhysicsWorld::State::RefreshBody(PhysicsBody& body) {
             body.previous.setRotation(pose.getRotation());
             body.current.setRotation(pose.getRotation());
         }
-        bullet.setWorldTransform(pose);
-        bullet.setInterpolationWorldTransform(pose);
+        body.Place(pose);
         body.writtenVersion = object.PoseVersion();
         body.writtenPosition = object.Position();
         body.writtenRotation = object.Rotation();
@@ -554,7 +577,7 @@ void PhysicsWorld::State::RefreshBody(PhysicsBody& body) {
 
     for (PhysicsShape* trigger : body.triggers)
         if (trigger->object) {
-            trigger->object->setWorldTransform(bullet.getWorldTransform() * trigger->local);
+            trigger->object->setWorldTransform(body.ObjectPose() * trigger->local);
             if (trigger->inWorld)
                 world.updateSingleAabb(trigger->object.get());
         }
@@ -701,7 +724,7 @@ void PhysicsWorld::Step() {
         if (rigidbody.isKinematic) {
             const btVector3 from = body->current.getOrigin();
             body->previous = body->current;
-            body->current = bullet.getWorldTransform();
+            body->current = body->ObjectPose();
             rigidbody._velocity =
                 FromBullet((body->current.getOrigin() - from) / Time::PhysicsStep);
             if (rigidbody._movePosition || rigidbody._moveRotation) {
@@ -713,7 +736,7 @@ void PhysicsWorld::Step() {
         } else {
             body->previous = body->current;
             if (bullet.isActive()) {
-                body->current = bullet.getWorldTransform();
+                body->current = body->ObjectPose();
                 state.WritePose(*body, FromBullet(body->current.getOrigin()),
                                 FromBullet(body->current.getRotation()));
             }
@@ -722,7 +745,7 @@ void PhysicsWorld::Step() {
         }
         for (PhysicsShape* trigger : body->triggers)
             if (trigger->inWorld) {
-                trigger->object->setWorldTransform(bullet.getWorldTransform() * trigger->local);
+                trigger->object->setWorldTransform(body->current * trigger->local);
                 state.world.updateSingleAabb(trigger->object.get());
             }
     }
@@ -751,7 +774,11 @@ void PhysicsWorld::Step() {
         state.world.contactPairTest(a, b, collector);
     }
     for (int i = 0; i < state.dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold& manifold = *state.dispatcher.getManifoldByIndexInternal(i);
+        btPersistentManifold& manifold = *state.dispatcher.getManifoldByIndexInternal(i);
+        // Bullet measured these before the bodies moved: measure them where they now stand, so
+        // that a touch is told in the step that it happens, with the speed that it had.
+        manifold.refreshContactPoints(manifold.getBody0()->getWorldTransform(),
+                                      manifold.getBody1()->getWorldTransform());
         const ObjectInfo infoA = ObjectInfo::Of(*manifold.getBody0());
         const ObjectInfo infoB = ObjectInfo::Of(*manifold.getBody1());
         for (int j = 0; j < manifold.getNumContacts(); ++j) {

@@ -112,7 +112,11 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode 
         return;
     AddForce(force, mode);
     const bool perMass = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
-    const Vector3 torque = Cross(worldPoint - Position(), perMass ? force * mass : force);
+    // About the centre of mass, which is where Bullet has the body.
+    const Vector3 centre = _body && _body->body && _body->placedOnce
+                               ? Detail::FromBullet(_body->body->getWorldTransform().getOrigin())
+                               : Object().Position();
+    const Vector3 torque = Cross(worldPoint - centre, perMass ? force * mass : force);
     if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
         _torque += torque;
     else
@@ -149,13 +153,13 @@ void Rigidbody::MoveRotation(Quaternion rotation) {
 
 Vector3 Rigidbody::Position() const {
     if (_body && _body->body && _body->placedOnce)
-        return Detail::FromBullet(_body->body->getWorldTransform().getOrigin());
+        return Detail::FromBullet(_body->ObjectPose().getOrigin());
     return Object().Position();
 }
 
 Quaternion Rigidbody::Rotation() const {
     if (_body && _body->body && _body->placedOnce)
-        return Detail::FromBullet(_body->body->getWorldTransform().getRotation());
+        return Detail::FromBullet(_body->ObjectPose().getRotation());
     return Object().Rotation();
 }
 

@@ -25,6 +25,18 @@ inline btTransform ToBullet(Vector3 position, Quaternion rotation) {
     return btTransform(ToBullet(rotation), ToBullet(position));
 }
 
+// Whether two poses are the same but for rounding.
+inline bool Near(Vector3 a, Vector3 b) { return (a - b).SquaredLength() < 1e-10f; }
+inline bool Near(Quaternion a, Quaternion b) {
+    return std::abs(std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w) - 1) < 1e-6f;
+}
+
+inline bool Near(const btTransform& a, const btTransform& b) {
+    constexpr float tolerance = 1e-5f;
+    return (a.getOrigin() - b.getOrigin()).length2() < tolerance * tolerance &&
+           std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1) < tolerance;
+}
+
 /// What a collider's Bullet shape was made from, so that a change of any of it shows.
 struct ShapeKey {
     int kind = -1;

@@ -420,8 +420,13 @@ void PhysicsWorld::State::RefreshBody(PhysicsBody& body) {
 
     // Where the body starts this step.
     if (kinematic) {
-        const Vector3 position = rigidbody._movePosition.value_or(object.Position());
-        const Quaternion rotation = rigidbody._moveRotation.value_or(object.Rotation());
+        // Where the world last put it, unless the game has put it elsewhere since: an interpolated
+        // object stands behind its body.
+        const bool ours = body.placedOnce && object.PoseVersion() == body.writtenVersion;
+        const Vector3 position = rigidbody._movePosition.value_or(
+            ours ? FromBullet(body.current.getOrigin()) : object.Position());
+        const Quaternion rotation = rigidbody._moveRotation.value_or(
+            ours ? FromBullet(body.current.getRotation()) : object.Rotation());
         const btTransform target = ToBullet(position, rotation);
         if (!body.placedOnce) {
             body.Place(target);

@@ -264,7 +264,7 @@ void PhysicsWorld::Interpolate() {
     const float fraction = Clamp01(Time::StepFraction());
     for (const std::unique_ptr<PhysicsBody>& body : _state->bodies) {
         Rigidbody& rigidbody = *body->rigidbody;
-        if (!body->inWorld || !rigidbody.interpolate || rigidbody.isKinematic ||
+        if (!body->inWorld || !rigidbody.interpolate ||
             rigidbody.Object().PoseVersion() != body->writtenVersion)
             continue;
         if (Near(body->previous, body->current))

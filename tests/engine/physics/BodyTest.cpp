@@ -109,20 +109,35 @@ TEST_F(BodyTest, MovingTheObjectPlacesTheBodyAndTurningItKeepsItWhereItIs) {
     EXPECT_NEAR(body.Velocity().x, 5, 1e-3f);
 }
 
-TEST_F(BodyTest, AnInterpolatedBodyIsDrawnBetweenItsLastTwoSteps) {
-    SceneObject& ball = Make("Ball", {0, 0, 0});
-    Rigidbody& body = Body(ball, false, false);
-    body.interpolate = true;
-    Sphere(ball, 0.5f);
-    body.SetVelocity({6, 0, 0});
-    std::vector<float> drawn;
-    for (int i = 0; i < 12; ++i) {
-        RunFrames(1);
-        drawn.push_back(ball.Position().x);
+/// Carries a kinematic body along x at 6 m/s, one move a physics step, as a walking agent does.
+class Carrier : public Component {
+    void PhysicsUpdate() override {
+        const Ref<Rigidbody> body = Get<Rigidbody>();
+        body->MovePosition(body->Position() + Vector3(6 * Time::PhysicsStep, 0, 0));
     }
-    // 60 frames against 50 steps a second: each frame moves it on, by about the same amount.
-    for (size_t i = 2; i < drawn.size(); ++i)
-        EXPECT_NEAR(drawn[i] - drawn[i - 1], 6.f / 60, 0.03f) << i;
+};
+
+TEST_F(BodyTest, AnInterpolatedBodyIsDrawnBetweenItsLastTwoSteps) {
+    for (const bool kinematic : {false, true}) {
+        SceneObject& ball = Make("Ball", {0, 0, 0});
+        Rigidbody& body = Body(ball, kinematic, false);
+        body.interpolate = true;
+        Sphere(ball, 0.5f);
+        if (kinematic)
+            ball.Add<Carrier>();
+        else
+            body.SetVelocity({6, 0, 0});
+        std::vector<float> drawn;
+        for (int i = 0; i < 12; ++i) {
+            RunFrames(1);
+            drawn.push_back(ball.Position().x);
+        }
+        // 60 frames against 50 steps a second: each frame moves it on, by about the same amount.
+        for (size_t i = 2; i < drawn.size(); ++i)
+            EXPECT_NEAR(drawn[i] - drawn[i - 1], 6.f / 60, 0.03f)
+                << i << (kinematic ? " kinematic" : "");
+        ball.SetActive(false);
+    }
 }
 
 TEST_F(BodyTest, ABodyThatDetectsNoCollisionsLeavesTheWorld) {

@@ -13,8 +13,8 @@
 #include "game/core/remoteconfig/FirebaseService.h"
 #include "game/core/titledata/TitleDataService.h"
 #include "game/online/ProfileService.h"
-#include "game/store/player/PlayerController.h"
 #include "game/ui/UIService.h"
+#include "game/world/FlowParticipants.h"
 #include "game/world/GameController.h"
 #include "game/world/Level.h"
 #include "game/world/LevelController.h"
@@ -203,7 +203,7 @@ Routine LoadingController::PostLoad() {
         Routine grant = inventory->GrantDefaultItems();
         co_await grant;
     }
-    if (PlayerController* player = Find<PlayerController>())
+    if (FlowPlayer* player = Find<FlowPlayer>())
         player->PostTryEnableOnlineMode();
 }
 

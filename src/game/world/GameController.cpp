@@ -6,11 +6,9 @@
 #include "game/core/Service.h"
 #include "game/core/network/NetworkService.h"
 #include "game/device/VibrationController.h"
-#include "game/store/ProgressionService.h"
-#include "game/store/characters/Character.h"
-#include "game/store/player/PlayerController.h"
 #include "game/ui/UIService.h"
 #include "game/ui/ViewStack.h"
+#include "game/world/FlowParticipants.h"
 #include "game/world/LevelController.h"
 
 namespace Vorlan {
@@ -102,11 +100,11 @@ void GameController::LevelComplete() {
     _isLevelComplete = true;
     if (_vibrationController)
         _vibrationController->LargeVibration();
-    const Ref<PlayerController> player = Service<PlayerController>::Get();
-    const Ref<Character> character = player ? player->Character() : nullptr;
+    const Ref<FlowPlayer> player = Service<FlowPlayer>::Get();
+    SceneObject* character = player ? player->CharacterObject() : nullptr;
     if (character && _cameraController)
-        character->FaceDirection(
-            -(character->Object().Position() - _cameraController->Position()).Normalized());
+        player->FaceDirection(
+            -(character->Position() - _cameraController->Position()).Normalized());
     HideScreen(cInGameScreen);
     ShowScreen(cLevelCompleteScreen);
 }
@@ -163,7 +161,7 @@ void GameController::OnPause(bool paused) {
     if (!_initialised || !_hasBegun || !_loadingController || _loadingController->IsLoading() ||
         !_levelController || !_levelController->ActiveMap())
         return;
-    if (const Ref<ProgressionService> progress = Service<ProgressionService>::Get())
+    if (const Ref<ProgressSaver> progress = Service<ProgressSaver>::Get())
         progress->SaveProgress();
     if (!_networkService)
         return;

@@ -1,6 +1,8 @@
 #include "game/core/network/ConnectivityChecker.h"
 
 #include "engine/scene/Time.h"
+#include "services/ServiceHub.h"
+#include "services/http/ConnectivityProbe.h"
 
 namespace Vorlan {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/content/Probe.h"
+#include "engine/content/ContentProbe.h"
 #include "engine/scene/EngineFixture.h"
 
 namespace Vorlan::Testing {
@@ -8,31 +8,31 @@ using ReferenceTest = EngineFixture;
 
 TEST_F(ReferenceTest, NamesFindTheNearestObjectAndOperationsTheNearestComponent) {
     const Ref<Scene> scene = LoadScene("Shop", R"({"objects": [
-        {"name": "Shop", "Probe": {"text": "shop"}, "children": [
+        {"name": "Shop", "ContentProbe": {"text": "shop"}, "children": [
             {"name": "Counter", "children": [
-                {"name": "Stack", "Probe": {"text": "near"}},
-                {"name": "Button", "Probe": {
-                    "target": "Stack", "other": "Head/Label", "click": "Probe.Ping"}},
-                {"name": "Back", "Probe": {"target": "..", "other": ".", "click": "Shop:Probe.Ping"}}
+                {"name": "Stack", "ContentProbe": {"text": "near"}},
+                {"name": "Button", "ContentProbe": {
+                    "target": "Stack", "other": "Head/Label", "click": "ContentProbe.Ping"}},
+                {"name": "Back", "ContentProbe": {"target": "..", "other": ".", "click": "Shop:ContentProbe.Ping"}}
             ]},
-            {"name": "Head", "children": [{"name": "Label", "Probe": {"text": "label"}}]}
+            {"name": "Head", "children": [{"name": "Label", "ContentProbe": {"text": "label"}}]}
         ]},
-        {"name": "Stack", "Probe": {"text": "far"}}
+        {"name": "Stack", "ContentProbe": {"text": "far"}}
     ]})");
     ASSERT_TRUE(scene);
     SceneObject& shop = *scene->Roots()[0];
-    const Ref<Probe> button = shop.Find("Counter/Button")->Get<Probe>();
-    EXPECT_EQ(button->target->Get<Probe>()->text, "near");
+    const Ref<ContentProbe> button = shop.Find("Counter/Button")->Get<ContentProbe>();
+    EXPECT_EQ(button->target->Get<ContentProbe>()->text, "near");
     EXPECT_EQ(button->other->text, "label");
-    // The button has a Probe of its own, which is the nearest.
+    // The button has a ContentProbe of its own, which is the nearest.
     button->click();
     EXPECT_EQ(button->pings, 1);
 
-    const Ref<Probe> back = shop.Find("Back")->Get<Probe>();
+    const Ref<ContentProbe> back = shop.Find("Back")->Get<ContentProbe>();
     EXPECT_EQ(back->target.Get(), shop.Find("Counter").Get());
     EXPECT_EQ(back->other.Get(), back.Get());
     back->click();
-    EXPECT_EQ(shop.Get<Probe>()->pings, 1);
+    EXPECT_EQ(shop.Get<ContentProbe>()->pings, 1);
 
     // A callback bound to a destroyed component does nothing.
     const Callback<> click = back->click;

@@ -1,4 +1,4 @@
-#include "engine/content/Probe.h"
+#include "engine/content/ContentProbe.h"
 #include "engine/scene/EngineFixture.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/Tween.h"
@@ -15,9 +15,9 @@ protected:
             // A root with two children and two parameters.
             "name": "Badge",
             "parameters": {"label": "none", "tint": "cream"},
-            "Probe": {"text": "$label", "color": "$tint"},
-            "children": [{"name": "Icon", "Probe": {"text": "icon"}},
-                         {"name": "Glow", "Probe": {"text": "glow"}}]
+            "ContentProbe": {"text": "$label", "color": "$tint"},
+            "children": [{"name": "Icon", "ContentProbe": {"text": "icon"}},
+                         {"name": "Glow", "ContentProbe": {"text": "glow"}}]
         })");
         WriteContent("templates/test/BigBadge.json", R"({
             "template": "test/Badge", "with": {"label": "$size"},
@@ -37,34 +37,34 @@ TEST_F(TemplateTest, InstancesTakeParametersOverridesAndChildren) {
     const Ref<Scene> scene = LoadScene("Menu", R"({"objects": [{
         "name": "Play", "template": "test/Badge", "position": [1, 2, 3],
         "with": {"label": "play"},
-        "Probe": {"color": "strawberry/0.5"},
-        "overrides": {"Icon": {"active": false}, "Glow": {"Probe": null}},
+        "ContentProbe": {"color": "strawberry/0.5"},
+        "overrides": {"Icon": {"active": false}, "Glow": {"ContentProbe": null}},
         "children": [{"name": "Extra"}]
     }, {"name": "Big", "template": "test/BigBadge", "with": {"size": "huge"}}]})");
     ASSERT_TRUE(scene);
     SceneObject& play = *scene->Roots()[0];
     EXPECT_EQ(play.Position(), Vector3(1, 2, 3));
-    EXPECT_EQ(play.Get<Probe>()->text, "play") << "a field the instance leaves out is kept";
-    EXPECT_FLOAT_EQ(play.Get<Probe>()->color.a, 0.5f);
+    EXPECT_EQ(play.Get<ContentProbe>()->text, "play") << "a field the instance leaves out is kept";
+    EXPECT_FLOAT_EQ(play.Get<ContentProbe>()->color.a, 0.5f);
     EXPECT_THAT(ChildNames(play), testing::ElementsAre("Icon", "Glow", "Extra"));
     EXPECT_FALSE(play.Find("Icon")->IsActiveSelf());
-    EXPECT_FALSE(play.Find("Glow")->Get<Probe>());
+    EXPECT_FALSE(play.Find("Glow")->Get<ContentProbe>());
 
     // A template built on another passes its own parameter down.
     SceneObject& big = *scene->Roots()[1];
-    EXPECT_EQ(big.Get<Probe>()->text, "huge");
+    EXPECT_EQ(big.Get<ContentProbe>()->text, "huge");
     EXPECT_EQ(big.LocalScale(), Vector3::One * 2);
-    EXPECT_EQ(big.Get<Probe>()->color, Color::FromHex("#fff4de"));
+    EXPECT_EQ(big.Get<ContentProbe>()->color, Color::FromHex("#fff4de"));
 }
 
 TEST_F(TemplateTest, CodeInstantiatesCopiesAndReadsPrototypes) {
-    const Template<Probe> badge = Template<Probe>::Named("test/Badge");
+    const Template<ContentProbe> badge = Template<ContentProbe>::Named("test/Badge");
     // The prototype has the template's fields but has run no hook.
     EXPECT_EQ(badge->text, "none");
     EXPECT_FALSE(badge->created);
 
     SceneObject& parent = SceneObject::Create("Shelf");
-    const Ref<Probe> copy = badge.Instantiate({0, 1, 0}, {}, &parent);
+    const Ref<ContentProbe> copy = badge.Instantiate({0, 1, 0}, {}, &parent);
     ASSERT_TRUE(copy);
     EXPECT_TRUE(copy->created);
     EXPECT_EQ(copy->Object().Parent(), &parent);
@@ -74,8 +74,8 @@ TEST_F(TemplateTest, CodeInstantiatesCopiesAndReadsPrototypes) {
 
 TEST_F(TemplateTest, ATemplateMayNameItself) {
     WriteContent("templates/test/Cake.json",
-                 R"({"Probe": {"text": "cake", "prefab": "test/Cake"}})");
-    const Ref<Probe> cake = Template<Probe>::Named("test/Cake").Instantiate();
+                 R"({"ContentProbe": {"text": "cake", "prefab": "test/Cake"}})");
+    const Ref<ContentProbe> cake = Template<ContentProbe>::Named("test/Cake").Instantiate();
     ASSERT_TRUE(cake);
     EXPECT_EQ(cake->prefab->text, "cake");
 
@@ -84,8 +84,8 @@ TEST_F(TemplateTest, ATemplateMayNameItself) {
 }
 
 TEST_F(TemplateTest, PoolReusesCopiesAndEndsTheirTweens) {
-    const Template<Probe> badge = Template<Probe>::Named("test/Badge");
-    const Ref<Probe> first = Pool::Spawn(badge, {1, 0, 0});
+    const Template<ContentProbe> badge = Template<ContentProbe>::Named("test/Badge");
+    const Ref<ContentProbe> first = Pool::Spawn(badge, {1, 0, 0});
     ASSERT_TRUE(first);
     const Tween tween = Tween::Scale(first->Object(), 3, 1);
     Pool::Despawn(first->Object());
@@ -94,7 +94,7 @@ TEST_F(TemplateTest, PoolReusesCopiesAndEndsTheirTweens) {
 
     // Copies that deactivate themselves on the way back come out active.
     first->Object().SetActive(false);
-    const Ref<Probe> second = Pool::Spawn(badge, {2, 0, 0});
+    const Ref<ContentProbe> second = Pool::Spawn(badge, {2, 0, 0});
     EXPECT_EQ(second.Get(), first.Get());
     EXPECT_TRUE(second->Object().IsActive());
     EXPECT_EQ(second->Object().Position(), Vector3(2, 0, 0));

@@ -188,7 +188,7 @@ TEST_F(HookOrderTest, ScenesLoadAndUnloadSideBySide) {
 }
 
 /// Loads a scene in a routine, keeping only the wait, as start-up code does.
-class SceneLoader : public Component {
+class LoadWaiter : public Component {
 public:
     Routine Load() {
         auto loaded = Scenes::Load("Loaded").Completion();
@@ -197,11 +197,11 @@ public:
     }
     bool done = false;
 };
-VORLAN_COMPONENT(SceneLoader);
+VORLAN_COMPONENT(LoadWaiter);
 
 TEST_F(HookOrderTest, AWaitForALoadOutlivesTheOperation) {
     WriteContent("scenes/Loaded.json", R"({"objects": [{"name": "Thing"}]})");
-    SceneLoader& loader = SceneObject::Create("Loader").Add<SceneLoader>();
+    LoadWaiter& loader = SceneObject::Create("Loader").Add<LoadWaiter>();
     loader.StartRoutine(loader.Load());
     RunFrames(3);
     EXPECT_TRUE(loader.done);

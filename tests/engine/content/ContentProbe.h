@@ -6,7 +6,7 @@
 namespace Vorlan::Testing {
 
 /// A component with a field of each kind that content resolves, for the content tests.
-class Probe : public Component {
+class ContentProbe : public Component {
 public:
     void Describe(Fields& fields) override {
         fields("text", text);
@@ -15,7 +15,7 @@ public:
         fields("other", other);
         fields("click", click);
         fields("prefab", prefab);
-        fields.Operation("Ping", this, &Probe::Ping);
+        fields.Operation("Ping", this, &ContentProbe::Ping);
     }
 
     void Ping() { ++pings; }
@@ -23,9 +23,9 @@ public:
     std::string text;
     Color color;
     Ref<SceneObject> target;
-    Ref<Probe> other;
+    Ref<ContentProbe> other;
     Callback<> click;
-    Template<Probe> prefab;
+    Template<ContentProbe> prefab;
     int pings = 0;
     bool created = false;
 

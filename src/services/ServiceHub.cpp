@@ -50,10 +50,15 @@ ServiceHub::ServiceHub(Options options)
     : _settings(ServiceSettings::Load(options.contentDirectory, options.dataDirectory)),
       _http(std::make_unique<Http::Client>()) {
     if (_settings.UsesEmbedded()) {
+        // With no data folder there is nowhere to keep accounts, so there is no backend.
         std::string address =
-            EmbeddedBackendAddress(options.contentDirectory, options.dataDirectory);
+            options.dataDirectory.empty()
+                ? std::string()
+                : EmbeddedBackendAddress(options.contentDirectory, options.dataDirectory);
         // Without a backend the requests fail as they would offline.
         _settings.ResolveEmbedded(address.empty() ? "http://127.0.0.1:9" : address);
+        // The backend is part of the game, so its answers come in step with the frames.
+        _http->SetWaitForLocalAnswers(true);
     }
     const ServiceSettings& s = _settings;
     const double timeout = s.timeoutSeconds;

@@ -169,16 +169,17 @@ TEST_F(EmbeddedServicesTest, StandInSignInGivesATokenThatTheGraphAndTheLoginAcce
 }
 
 TEST_F(EmbeddedServicesTest, TheProbeAnswersUntilTheNetworkIsCut) {
-    std::vector<bool> answers;
+    using Result = Http::ConnectivityProbe::Result;
+    std::vector<Result> answers;
     const auto probe = [&] {
         const size_t before = answers.size();
-        hub.Connectivity().Probe({&owner, [&](bool up) { answers.push_back(up); }});
+        hub.Connectivity().Probe({&owner, [&](Result result) { answers.push_back(result); }});
         return Wait([&] { return answers.size() > before; });
     };
     ASSERT_TRUE(probe());
     Network::SetCut(true);
     ASSERT_TRUE(probe());
-    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(answers, (std::vector<Result>{Result::Connected, Result::NoAnswer}));
 }
 
 } // namespace

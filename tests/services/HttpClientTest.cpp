@@ -118,6 +118,16 @@ TEST_F(HttpClientTest, OnlyWebAddressesAreFetched) {
     EXPECT_FALSE(Fetch(redirected).Succeeded());
 }
 
+TEST_F(HttpClientTest, LocalAnswersCanBeHadAtTheNextPollInTheOrderSent) {
+    client.SetWaitForLocalAnswers(true);
+    std::vector<std::string> order;
+    for (const char* body : {"a", "b", "c"})
+        client.Send({.method = "POST", .url = server.Address() + "/echo", .body = body},
+                    {&owner, [&](const Http::Response& r) { order.push_back(r.body); }});
+    client.Poll();
+    EXPECT_EQ(order, (std::vector<std::string>{"POST a", "POST b", "POST c"}));
+}
+
 TEST_F(HttpClientTest, TheCallbackOfAGoneOwnerIsDropped) {
     bool called = false;
     {

@@ -9,18 +9,19 @@ namespace Vorlan::Http {
 ConnectivityProbe::ConnectivityProbe(Client& http, std::string url, std::string expectedBody)
     : _http(http), _url(std::move(url)), _expectedBody(std::move(expectedBody)) {}
 
-void ConnectivityProbe::Probe(Callback<bool> onDone, double timeoutSeconds) {
-    if (_probing)
-        return;
-    _probing = true;
+void ConnectivityProbe::Probe(Callback<Result> onDone, double timeoutSeconds) {
     Request request{.url = _url};
     request.timeoutSeconds = timeoutSeconds;
     request.maxResponseBytes = 4096;
-    _http.Send(std::move(request),
-               {this, [this, onDone](const Response& response) {
-                    _probing = false;
-                    onDone(response.status == 200 && Strings::Trim(response.body) == _expectedBody);
-                }});
+    _http.Send(std::move(request), {this, [this, onDone](const Response& response) {
+                                        if (!response.Answered())
+                                            onDone(Result::NoAnswer);
+                                        else if (response.status == 200 &&
+                                                 Strings::Trim(response.body) == _expectedBody)
+                                            onDone(Result::Connected);
+                                        else
+                                            onDone(Result::WrongAnswer);
+                                    }});
 }
 
 void OutsideFetcher::Fetch(const std::string& url, size_t maxBytes,

@@ -12,15 +12,17 @@ class Client;
 /// Tells whether the internet answers: a small page must come back with the text it should.
 class ConnectivityProbe : public Tracked {
 public:
+    /// No answer at all; an answer that is not the page, as a captive portal gives; the page.
+    enum class Result { NoAnswer, WrongAnswer, Connected };
+
     ConnectivityProbe(Client& http, std::string url, std::string expectedBody);
 
-    /// `onDone` gets true when the page came back as expected; at most one probe is in flight.
-    void Probe(Callback<bool> onDone, double timeoutSeconds = 5);
+    /// Probes that overlap each get their own answer.
+    void Probe(Callback<Result> onDone, double timeoutSeconds = 5);
 
 private:
     Client& _http;
     std::string _url, _expectedBody;
-    bool _probing = false;
 };
 
 /// Fetches files, pictures and banners from addresses that came from outside: http and https

@@ -7,6 +7,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 
 namespace Vorlan::Http {
@@ -38,6 +40,18 @@ bool IsWebAddress(std::string_view url) {
     return hostStart != 0 && url.size() > hostStart && url[hostStart] != '/';
 }
 
+bool IsLoopbackAddress(std::string_view url) {
+    if (!IsWebAddress(url))
+        return false;
+    std::string_view host = url.substr(url.find("://") + 3);
+    host = host.substr(0, host.find_first_of("/?#"));
+    if (const size_t at = host.rfind('@'); at != host.npos)
+        host.remove_prefix(at + 1);
+    const std::string lower = Strings::ToLower(host);
+    return lower.starts_with("127.0.0.1") || lower.starts_with("localhost") ||
+           lower.starts_with("[::1]");
+}
+
 std::string Escape(std::string_view text) {
     static constexpr char digits[] = "0123456789ABCDEF";
     std::string escaped;
@@ -61,6 +75,7 @@ struct Client::Transfer {
     Response response;
     Callback<const Response&> onDone;
     bool tooLarge = false;
+    bool local = false; ///< Answered at the next poll, see the class comment.
 
     ~Transfer() {
         if (easy)
@@ -79,6 +94,9 @@ struct Client::State {
 };
 
 namespace {
+
+/// How long a poll waits at most for local answers.
+constexpr auto maxLocalWait = std::chrono::seconds(1);
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Client::Transfer*>(user);
@@ -171,6 +189,7 @@ Client::Id Client::Send(Request request, Callback<const Response&> onDone) {
         curl_easy_setopt(easy, CURLOPT_PASSWORD, r.awsSecretKey.c_str());
     }
 
+    transfer->local = IsLoopbackAddress(r.url) && !r.longPoll;
     curl_multi_add_handle(_state->multi, easy);
     _state->active.emplace(id, std::move(transfer));
     return id;
@@ -184,23 +203,7 @@ void Client::Cancel(Id id) {
     std::erase_if(_state->failed, [id](const auto& transfer) { return transfer->id == id; });
 }
 
-size_t Client::InFlight() const { return _state->active.size() + _state->failed.size(); }
-
-void Client::Poll() {
-    std::vector<std::unique_ptr<Transfer>> finished = std::move(_state->failed);
-    _state->failed.clear();
-
-    if (Network::IsCut()) {
-        for (auto& [id, transfer] : _state->active) {
-            curl_multi_remove_handle(_state->multi, transfer->easy);
-            transfer->response = {.error = "The network is cut"};
-            finished.push_back(std::move(transfer));
-        }
-        _state->active.clear();
-    }
-
-    int running = 0;
-    curl_multi_perform(_state->multi, &running);
+void Client::CollectFinished(std::vector<std::unique_ptr<Transfer>>& finished) {
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(_state->multi, &queued)) {
         if (message->msg != CURLMSG_DONE)
@@ -228,7 +231,38 @@ void Client::Poll() {
         }
         finished.push_back(std::move(owned));
     }
+}
 
+size_t Client::InFlight() const { return _state->active.size() + _state->failed.size(); }
+
+void Client::Poll() {
+    std::vector<std::unique_ptr<Transfer>> finished = std::move(_state->failed);
+    _state->failed.clear();
+
+    if (Network::IsCut()) {
+        for (auto& [id, transfer] : _state->active) {
+            curl_multi_remove_handle(_state->multi, transfer->easy);
+            transfer->response = {.error = "The network is cut"};
+            finished.push_back(std::move(transfer));
+        }
+        _state->active.clear();
+    }
+
+    const auto waitUntil = std::chrono::steady_clock::now() + maxLocalWait;
+    while (true) {
+        int running = 0;
+        curl_multi_perform(_state->multi, &running);
+        CollectFinished(finished);
+        const bool localPending =
+            std::any_of(_state->active.begin(), _state->active.end(),
+                        [](const auto& entry) { return entry.second->local; });
+        if (!_waitForLocal || !localPending || std::chrono::steady_clock::now() >= waitUntil)
+            break;
+        curl_multi_poll(_state->multi, nullptr, 0, 2, nullptr);
+    }
+
+    std::sort(finished.begin(), finished.end(),
+              [](const auto& a, const auto& b) { return a->id < b->id; });
     for (const std::unique_ptr<Transfer>& transfer : finished) {
         if (!transfer->response.Answered())
             Log::Filtered("Network", "{} {} failed: {}", transfer->request.method,

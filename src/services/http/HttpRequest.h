@@ -21,6 +21,8 @@ struct Request {
     size_t maxResponseBytes = 1 << 20;
     /// Addresses from outside (pictures, files) may redirect; service calls never do.
     bool followRedirects = false;
+    /// A long poll, which the backend holds open until it has something to say.
+    bool longPoll = false;
     /// Signs the request with AWS SigV4 for "<region>:<service>", with these credentials.
     std::string awsScope;
     std::string awsAccessKey;
@@ -45,6 +47,8 @@ struct Response {
 std::string AddressForLog(std::string_view url);
 /// Whether an address is one that we fetch: http or https, with a host.
 bool IsWebAddress(std::string_view url);
+/// Whether it names this machine (127.0.0.1, localhost or [::1]).
+bool IsLoopbackAddress(std::string_view url);
 /// Percent-encodes everything but letters, digits and "-._~".
 std::string Escape(std::string_view text);
 

@@ -124,6 +124,7 @@ void Client::PollSubscription() {
                              Http::Escape(Strings::Join(all, ",")) + "/0";
     Http::Request request{.url = Address(path, {{"tt", _cursor}, {"heartbeat", "300"}})};
     request.timeoutSeconds = subscribeTimeout;
+    request.longPoll = true;
     const uint64_t generation = _generation;
     _subscribeId = _http.Send(std::move(request),
                               {this, [this, generation](const Http::Response& response) {

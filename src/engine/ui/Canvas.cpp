@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -14,6 +15,14 @@ void Canvas::Describe(Fields& fields) {
     fields("sortOrder", _sortOrder);
     fields("match", _match);
     fields("takesTouches", _takesTouches);
+    fields("faceCamera", _faceCamera);
+}
+
+void Canvas::LateUpdate() {
+    if (_mode != Mode::World || !_faceCamera)
+        return;
+    if (const Ref<Camera> camera = Camera::Main())
+        Object().SetRotation(camera->Object().Rotation());
 }
 
 float Canvas::ScaleFactor() const {

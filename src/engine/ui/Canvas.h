@@ -22,6 +22,9 @@ public:
     float Match() const { return _match; }
     /// World canvases only: whether touches reach it.
     bool TakesTouches() const { return _takesTouches; }
+    /// World canvases only: whether it turns to face the main camera each frame, as labels over
+    /// stations do.
+    bool FacesCamera() const { return _faceCamera; }
 
     /// Screen pixels per canvas unit, for a screen canvas.
     float ScaleFactor() const;
@@ -32,12 +35,14 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
 private:
     Mode _mode = Mode::Screen;
     int _sortOrder = 0;
     float _match = 0.5f;
     bool _takesTouches = true;
+    bool _faceCamera = false;
 };
 
 } // namespace Vorlan

@@ -135,10 +135,15 @@ bool UILayout::CanvasToScreen(const Canvas& canvas, Vector2 point, Vector2& scre
     }
     const UISystem::WorldToScreen& project = UISystem::Get().GetWorldToScreen();
     const Ref<RectTransform> root = canvas.Get<RectTransform>();
-    if (!project || !root)
+    if (!root)
         return false;
     const Vector2 local = point - root->Size() * root->Pivot();
-    const std::optional<Vector3> seen = project(canvas.Object().TransformPoint(Vector3(local, 0)));
+    const Vector3 world = canvas.Object().TransformPoint(Vector3(local, 0));
+    std::optional<Vector3> seen;
+    if (project)
+        seen = project(world);
+    else if (const Ref<Camera> camera = Camera::Main())
+        seen = camera->WorldToScreenPoint(world);
     if (!seen || seen->z <= 0)
         return false;
     screen = seen->XY();

@@ -1,4 +1,5 @@
 #include "engine/platform/HiddenDisplay.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/EngineFixture.h"
 #include "engine/ui/DebugPanel.h"
@@ -167,6 +168,56 @@ TEST_F(DrawTest, ShowsTheBaseTemplatesAndEveryScript) {
         Marked({{list.Center().x - 20, list.min.y - 8}, {list.Center().x + 20, list.min.y - 2}},
                panel),
         0);
+}
+
+// A lit corner of the shop with a price label over the cake, under a screen HUD.
+constexpr const char* Shop = R"json({"objects": [
+  {"name": "Camera", "tag": "MainCamera", "position": [0, 6.5, -6.5], "rotation": [45, 0, 0],
+   "Camera": {"fieldOfView": 45}},
+  {"name": "Sun", "rotation": [50, -30, 0], "Light": {"shadows": true}},
+  {"name": "Floor", "MeshRenderer": {"model": "showcase/Floor"}},
+  {"name": "Counter", "position": [0, 0, 0.5], "MeshRenderer": {"model": "showcase/Counter"}},
+  {"name": "Baker", "position": [1.8, 0, 1.2], "rotation": [0, 200, 0],
+   "MeshRenderer": {"model": "showcase/Baker"}},
+  {"name": "Price", "position": [0, 2.2, 0.5], "scale": 0.006,
+   "Canvas": {"mode": "World", "faceCamera": true}, "RectTransform": {"sizeDelta": [300, 120]},
+   "Image": {"sprite": "ui/RoundedOutline", "type": "Sliced", "color": "white"},
+   "children": [
+     {"name": "Coin", "RectTransform": {"anchoredPosition": [-80, 0], "sizeDelta": [90, 90]},
+      "Image": {"sprite": "icons/Coin"}},
+     {"name": "Amount", "RectTransform": {"anchoredPosition": [40, 0], "sizeDelta": [160, 100]},
+      "Text": {"text": "25", "size": 72, "color": "chocolate"}}]},
+  {"name": "Hud", "Canvas": {}, "children": [
+    {"name": "Title", "template": "ui/Title",
+     "with": {"text": "Vorlan Пекарня 面包店 パン屋 빵집 🍰", "size": [1000, 120],
+              "position": [0, 760], "textSize": 70}},
+    {"name": "Cash", "RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+                                        "anchoredPosition": [30, -30], "sizeDelta": [300, 100]},
+     "Image": {"sprite": "ui/Pill", "type": "Sliced", "color": "espresso/0.55"},
+     "children": [{"name": "Icon", "RectTransform": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+                    "anchoredPosition": [50, 0], "sizeDelta": [84, 84]}, "Image": {"sprite": "icons/Coin"}},
+                  {"name": "Count", "RectTransform": {"anchoredPosition": [40, 0], "sizeDelta": [180, 90]},
+                   "Text": {"text": "1 250", "size": 60, "color": "white", "outlineColor": "chocolate",
+                            "outlineWidth": 4}}]},
+    {"name": "Play", "template": "ui/Button",
+     "with": {"text": "Play", "size": [420, 160], "face": "ui/ButtonOrange", "position": [0, -760]}}]}
+]})json";
+
+TEST_F(DrawTest, LabelsTheLitShopUnderTheScreenCanvas) {
+    WriteContent("scenes/Shop.json", Shop);
+    const Ref<Scene> scene = LoadScene("Shop");
+    ASSERT_TRUE(scene);
+    DrawFrames();
+    WritePng(testing::TempDir() + "ui-shop.png", 540, 960, pixels);
+    // The label sits where the camera sees its anchor point, and shows its white face.
+    const Ref<SceneObject> price = scene->Roots()[5];
+    ASSERT_EQ(price->Name(), "Price");
+    const Vector3 seen = Camera::Main()->WorldToScreenPoint(price->Position());
+    const Vorlan::Rect label = price->Get<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(label.Center().x, seen.x, 1);
+    EXPECT_NEAR(label.Center().y, seen.y, 1);
+    const Color face = At({label.max.x - 12, label.Center().y});
+    EXPECT_GT(face.r + face.g + face.b, 2.7f);
 }
 
 TEST_F(DrawTest, ShowsTheDebugPanelOverTheGame) {

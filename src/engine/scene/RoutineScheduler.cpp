@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Time.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vorlan {
@@ -103,7 +104,14 @@ void RoutineScheduler::RunPhase(Wait::Phase phase) {
             continue;
         Resume(run);
     }
-    std::erase_if(_runs, [](const std::unique_ptr<RoutineRun>& run) { return run->finished; });
+    // Frames are destroyed once the list is whole again, since a local's destructor may start a
+    // routine.
+    const auto over = std::stable_partition(
+        _runs.begin(), _runs.end(),
+        [](const std::unique_ptr<RoutineRun>& run) { return !run->finished; });
+    std::vector<std::unique_ptr<RoutineRun>> ended(std::make_move_iterator(over),
+                                                   std::make_move_iterator(_runs.end()));
+    _runs.erase(over, _runs.end());
 }
 
 bool RoutineScheduler::IsDue(RoutineRun& run) {

@@ -234,6 +234,9 @@ void PhysicsWorld::State::ResolveOwners() {
 }
 
 void PhysicsWorld::State::RefreshShape(PhysicsShape& shape) {
+    // A body out of the world, such as a held item, is looked at again when it comes back.
+    if (shape.body && shape.shape && !shape.inWorld && !shape.body->rigidbody->detectCollisions)
+        return;
     Collider& collider = *shape.collider;
     const ShapeKey key = KeyOf(collider);
     bool remade = false;
@@ -356,6 +359,10 @@ void PhysicsWorld::State::Readd(PhysicsBody& body) {
 void PhysicsWorld::State::RefreshBody(PhysicsBody& body) {
     Rigidbody& rigidbody = *body.rigidbody;
     SceneObject& object = rigidbody.Object();
+    if (!rigidbody.detectCollisions && !body.inWorld && body.body && !body.shapeDirty) {
+        rigidbody._force = rigidbody._torque = rigidbody._impulse = rigidbody._angularImpulse = {};
+        return;
+    }
     if (body.shapeDirty || !body.body)
         RebuildCompound(body);
     btRigidBody& bullet = *body.body;

@@ -156,6 +156,16 @@ TEST_F(BodyTest, ABodyThatDetectsNoCollisionsLeavesTheWorld) {
     Steps(1);
     EXPECT_THAT(log.Take(), ElementsAre("exit Item"));
     EXPECT_FALSE(Physics::Raycast(Ray{{0, 5, 0}, {0, -1, 0}}));
+
+    // Carried elsewhere and put down, it comes back where it was put.
+    item.SetPosition({0.5f, 0, 0});
+    Steps(3);
+    body.detectCollisions = true;
+    Steps(1);
+    EXPECT_THAT(log.Take(), ElementsAre("enter Item", "stay Item"));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray{{0.5f, 5, 0}, {0, -1, 0}}, hit));
+    EXPECT_NEAR(hit.point.y, 0.25f, 1e-3f);
 }
 
 TEST_F(BodyTest, ChildCollidersMakeOneBodyThatTurnsAsAWhole) {

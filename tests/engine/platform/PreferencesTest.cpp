@@ -153,9 +153,11 @@ TEST_F(PreferencesTest, KillingTheWriterLeavesEveryKeyOldOrNew) {
         int acknowledgements[2];
         ASSERT_EQ(pipe(acknowledgements), 0);
         int start = 0;
+        std::string startText;
         {
             Preferences preferences(Path());
             start = Preferences::GetInt("counter");
+            startText = Preferences::GetString("text");
         }
         const pid_t child = fork();
         if (child == 0) {
@@ -189,7 +191,12 @@ TEST_F(PreferencesTest, KillingTheWriterLeavesEveryKeyOldOrNew) {
         if (counter > 0) {
             const std::string text = Preferences::GetString("text");
             const int textCounter = *Strings::ParseInt(Strings::Split(text, ':')[0]);
-            EXPECT_TRUE(textCounter == counter || textCounter == counter - 1) << text;
+            // The text was written after the counter: it is the last acknowledged one or the one
+            // after it, or, when nothing was acknowledged in this round, what the round began with.
+            if (acknowledged > start)
+                EXPECT_TRUE(textCounter == acknowledged || textCounter == acknowledged + 1) << text;
+            else
+                EXPECT_TRUE(text == startText || textCounter == start + 1) << text;
             EXPECT_EQ(text, fmt::format("{}:{}", textCounter, std::string(textCounter % 500, 'z')));
         }
     }

@@ -1,0 +1,50 @@
+#include "game/device/GraphicsController.h"
+#include "game/device/GraphicsPopupViewModel.h"
+#include "game/support/PictureFixture.h"
+#include "game/ui/UIService.h"
+#include "game/ui/ViewStack.h"
+
+#include "engine/platform/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+namespace Vorlan::Testing {
+namespace {
+
+class GraphicsPopupTest : public PictureFixture {
+protected:
+    void Tap(SceneObject& object) {
+        const Vector2 centre = object.Get<RectTransform>()->ScreenRect().Center();
+        ASSERT_EQ(UISystem::Get().HitTest(centre), &object) << object.Path();
+        Input::Get().Press(1, centre);
+        RunFrames(2);
+        Input::Get().Release(1, centre);
+        RunFrames(2);
+    }
+};
+
+TEST_F(GraphicsPopupTest, ATapPicksTheLevelAndItIsKeptForTheNextLaunch) {
+    ASSERT_TRUE(Boot());
+    auto* popup = dynamic_cast<GraphicsPopupViewModel*>(
+        Service<UIService>::Get()->ViewStack()->FindViewModel("GraphicsPopupViewModel"));
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(Preferences::HasKey("GraphicsQualitySet"));
+    popup->ShowPopup();
+    popup->Object().SetAsLastSibling();
+    RunFrames(70);
+    EXPECT_FALSE(popup->Object().Find("Ultra")->IsActiveSelf());
+    Tap(*popup->Object().Find("Low"));
+    EXPECT_EQ(Service<GraphicsController>::Get()->GraphicsQualityLevel(),
+              GraphicsController::GraphicsQuality::Low);
+    EXPECT_EQ(Preferences::GetInt("GraphicsLevel"), 0);
+    EXPECT_EQ(Preferences::GetString("GraphicsQualitySet"), "true");
+    RunFrames(10);
+    Picture("graphics-popup");
+    Tap(*popup->Object().Find("Close"));
+    RunFrames(20);
+    EXPECT_FALSE(popup->Showing());
+    EXPECT_FALSE(popup->Object().IsActiveSelf());
+}
+
+} // namespace
+} // namespace Vorlan::Testing

@@ -95,8 +95,9 @@ void Text::Populate(UIMesh& mesh) const {
     const float ppu = mesh.PixelsPerUnit();
     const float left = std::round((x - image.padding) * ppu) / ppu;
     const float bottom = std::round((y - image.padding) * ppu) / ppu;
+    const float drawn = image.pixelsPerUnit;
     const Rect quad{{left, bottom},
-                    {left + float(image.width) / ppu, bottom + float(image.height) / ppu}};
+                    {left + float(image.width) / drawn, bottom + float(image.height) / drawn}};
     mesh.AddQuad(quad, {{0, 0}, {1, 1}}, Color::White.WithAlpha(GetColor().a));
 }
 

@@ -92,6 +92,7 @@ Vector2 TextEngine::Measure(std::string_view text, const TextStyle& style) {
 TextImage TextEngine::Rasterize(std::string_view text, const TextStyle& style,
                                 float pixelsPerUnit) {
     TextImage image;
+    image.pixelsPerUnit = pixelsPerUnit;
     const Owned<PangoLayout> layout = MakeLayout(SharedContext(), text, style, pixelsPerUnit);
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout.get(), nullptr, &logical);

@@ -34,6 +34,7 @@ struct TextImage {
     std::vector<uint8_t> rgba;
     Vector2 boxSize; ///< The text's box in canvas units.
     float padding = 0;
+    float pixelsPerUnit = 1; ///< The scale it was drawn at.
 };
 
 /// Sets text with Pango and draws it with Cairo. Fonts fall back per character, so scripts and

@@ -217,11 +217,14 @@ void UIMesh::UseSprite(const Sprite& sprite) {
 }
 
 const TextImage& UIMesh::UseText(std::string_view text, const TextStyle& style) {
+    // Drawn at the next of a few fixed scales, so that a label that grows or squashes reuses its
+    // picture instead of being drawn again every frame.
+    const float scale = std::exp2(std::ceil(std::log2(_pixelsPerUnit) * 4 - 0.01f) / 4);
     std::string key = style.Key();
-    key.append("|").append(std::to_string(_pixelsPerUnit)).append("|").append(text);
+    key.append("|").append(std::to_string(scale)).append("|").append(text);
     UIMesh::Renderer::TextEntry& entry = _renderer->texts[key];
     if (!entry.texture) {
-        entry.image = TextEngine::Rasterize(text, style, _pixelsPerUnit);
+        entry.image = TextEngine::Rasterize(text, style, scale);
         entry.texture = Upload(entry.image.width, entry.image.height, entry.image.rgba.data());
         entry.image.rgba.clear();
         entry.image.rgba.shrink_to_fit();

@@ -10,6 +10,7 @@
 #include "game/store/buildables/UpgradeUtils.h"
 #include "game/store/characters/Character.h"
 #include "game/store/config/GameConfig.h"
+#include "engine/physics/Collider.h"
 #include "game/store/core/Bodies.h"
 #include "game/store/core/GameHooks.h"
 #include "game/store/core/Visuals.h"
@@ -171,7 +172,13 @@ int Buildable::GetUpgradeCost() const {
 
 void Buildable::GenerateNewID() { _id = Random::Guid(); }
 
-void Buildable::OnTriggerStay(Collider& other) { PayInFrom(Bodies::ObjectOf(other)); }
+void Buildable::OnTriggerStay(Collider& other) {
+    // The player pays by standing in the area, not by passing it within the magnet's reach.
+    if (other.isTrigger)
+        return;
+    if (std::exchange(_lastPayStep, Bodies::StepCount()) != Bodies::StepCount())
+        PayInFrom(Bodies::ObjectOf(other));
+}
 
 void Buildable::PayInFrom(SceneObject& other) {
     if (_isBuilt || IsLocked())

@@ -75,6 +75,8 @@ private:
     int _totalCost = 50;
     bool _lockedUntilStoreOpens = false;
     bool _showingLocked = false;
+    /// The player's body and magnet both touch the build area: one coin a step all the same.
+    int64_t _lastPayStep = -1;
 
     int _amountGiven = 0;
     bool _isBuilt = false;

@@ -5,6 +5,7 @@
 #include "game/store/buildables/BuildableUI.h"
 #include "game/store/characters/Character.h"
 #include "game/store/config/GameConfig.h"
+#include "engine/physics/Collider.h"
 #include "game/store/core/Bodies.h"
 #include "game/store/player/PlayerController.h"
 #include "game/world/tutorial/TutorialManager.h"
@@ -21,7 +22,11 @@ void StandSpot::Arm() {
     _ready = true;
 }
 
-void StandSpot::OnTriggerStay(Collider& other) { StandOn(Bodies::ObjectOf(other)); }
+void StandSpot::OnTriggerStay(Collider& other) {
+    // Standing on the spot counts, not passing it within the magnet's reach.
+    if (!other.isTrigger)
+        StandOn(Bodies::ObjectOf(other));
+}
 
 void StandSpot::StandOn(SceneObject& other) {
     const Ref<PlayerController> player = Service<PlayerController>::Get();

@@ -194,6 +194,9 @@ void Character::TransferWithStack(ItemStack& stack) {
         hand.TimeSinceLastAddToStack() > config.AddToStackDelay) {
         WorldItem& top = *stack.GetHighestItem();
         if (top.IsCash()) {
+            if (std::exchange(_lastCashStep, Bodies::StepCount()) == Bodies::StepCount() &&
+                Bodies::StepCount() > 0)
+                return;
             stack.GetAndRemoveHighestItem();
             top.CollectAsCash(*this);
             GameHooks::Vibrate(GameHooks::Vibration::Medium);

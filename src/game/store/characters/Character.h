@@ -89,6 +89,8 @@ private:
     bool _initiated = false;
     bool _basketShown = false;
     bool _correctingPosition = false;
+    /// A stack in reach of both the body and the magnet gives up one note a step, not two.
+    int64_t _lastCashStep = -1;
     Vector3 _positionLastFrame;
     Vector3 _positionThisFrame;
 };

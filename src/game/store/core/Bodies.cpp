@@ -1,6 +1,7 @@
 #include "game/store/core/Bodies.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Vorlan::Bodies {
@@ -46,6 +47,8 @@ void FreezeHeight(SceneObject& object, bool frozen) {
 }
 
 SceneObject& ObjectOf(Collider& collider) { return collider.Object(); }
+
+int64_t StepCount() { return PhysicsWorld::Exists() ? PhysicsWorld::Get().StepCount() : 0; }
 
 void SetTriggerSphere(SceneObject& object, float radius) {
     Ref<SphereCollider> sphere = object.Get<SphereCollider>();

@@ -23,6 +23,9 @@ void SetAngularVelocity(SceneObject& object, Vector3 velocity);
 /// Freezes the body's height, or frees it again; rotation stays frozen either way.
 void FreezeHeight(SceneObject& object, bool frozen);
 
+/// Physics steps so far, so that a rule reported by several colliders acts once a step.
+int64_t StepCount();
+
 /// The object that a trigger or contact reports.
 SceneObject& ObjectOf(Collider& collider);
 

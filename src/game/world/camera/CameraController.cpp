@@ -41,6 +41,10 @@ float PerFrameEasing(float perStep);
 
 void CameraController::Describe(Fields&) {}
 
+void CameraController::UseCameraConfigVolume(CameraConfigVolume* volume) {
+    _cameraConfigVolume = volume;
+}
+
 Ref<Camera> CameraController::Camera() const { return Get<class Camera>(); }
 
 Vector3 CameraController::GetFinalPosition(const CameraConfig& config) const {

@@ -24,7 +24,7 @@ public:
     void SetCameraParameters(const CameraConfigData& data);
     /// One easing step toward the framing.
     void UpdateCamera(const CameraConfigData& data);
-    void UseCameraConfigVolume(CameraConfigVolume* volume) { _cameraConfigVolume = volume; }
+    void UseCameraConfigVolume(CameraConfigVolume* volume);
     Ref<CameraConfigVolume> ActiveVolume() const { return _cameraConfigVolume; }
     float Polar() const { return _polar; }
     float Elevation() const { return _elevation; }

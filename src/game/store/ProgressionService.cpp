@@ -15,7 +15,9 @@ VORLAN_COMPONENT(ProgressionService);
 
 void ProgressionService::OnCreate() {
     Service<ProgressionService>::Register(this);
-    Service<ProgressSaver>::Register(this, true);
+    // Whatever saves progress already keeps doing so; this one stands in when nothing does.
+    if (!Service<ProgressSaver>::Exists())
+        Service<ProgressSaver>::Register(this);
 }
 
 void ProgressionService::OnDestroy() {

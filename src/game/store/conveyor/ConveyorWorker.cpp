@@ -155,6 +155,7 @@ bool ConveyorWorker::DoAllDownlineWorkersHaveItems() const {
 }
 
 void ConveyorWorker::Update() {
+    Buildable::Update();
     if (!_isFirstInConveyorLine)
         return;
     const bool moving = DoAllDownlineWorkersHaveItems();

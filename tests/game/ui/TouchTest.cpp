@@ -5,13 +5,14 @@
 #include "game/ui/ViewStack.h"
 
 #include "engine/platform/Input.h"
+#include "engine/ui/DebugPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
 namespace Vorlan::Testing {
 namespace {
 
-class GraphicsPopupTest : public PictureFixture {
+class TouchTest : public PictureFixture {
 protected:
     void Tap(SceneObject& object) {
         const Vector2 centre = object.Get<RectTransform>()->ScreenRect().Center();
@@ -23,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(GraphicsPopupTest, ATapPicksTheLevelAndItIsKeptForTheNextLaunch) {
+TEST_F(TouchTest, ATapPicksTheLevelAndItIsKeptForTheNextLaunch) {
     ASSERT_TRUE(Boot());
     auto* popup = dynamic_cast<GraphicsPopupViewModel*>(
         Service<UIService>::Get()->ViewStack()->FindViewModel("GraphicsPopupViewModel"));
@@ -44,6 +45,17 @@ TEST_F(GraphicsPopupTest, ATapPicksTheLevelAndItIsKeptForTheNextLaunch) {
     RunFrames(20);
     EXPECT_FALSE(popup->Showing());
     EXPECT_FALSE(popup->Object().IsActiveSelf());
+}
+
+TEST_F(TouchTest, ThreeTapsInTheCornerOpenTheDebugPanel) {
+    ASSERT_TRUE(Boot());
+    SceneObject& corner = *Service<UIService>::Get()->Object().Find("DebugCorner");
+    for (int i = 0; i < 3; ++i)
+        Tap(corner);
+    EXPECT_TRUE(DebugPanel::IsOpen());
+    RunFrames(30);
+    Picture("debug-panel");
+    DebugPanel::Close();
 }
 
 } // namespace

@@ -51,10 +51,16 @@ void Image::SetNativeSize() {
 void Image::Populate(UIMesh& mesh) const {
     Rect box = GetRect().LocalRect();
     const Color color = GetColor();
-    if (_sprite)
-        mesh.UseSprite(*_sprite);
-    else
+    if (_sprite) {
+        // A sliced sprite draws its borders at their own size; others stretch whole.
+        const Vector2 size = _sprite->Size();
+        const float detail = _type == Type::Sliced
+                                 ? _sliceScale
+                                 : std::max(box.Width() / size.x, box.Height() / size.y);
+        mesh.UseSprite(*_sprite, detail);
+    } else {
         mesh.UseWhite();
+    }
     if (_sprite && _preserveAspect && _type != Type::Sliced) {
         const Vector2 size = _sprite->Size();
         const float scale = std::min(box.Width() / size.x, box.Height() / size.y);

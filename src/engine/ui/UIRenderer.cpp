@@ -202,12 +202,15 @@ void UIMesh::UseTexture(uint32_t glTexture) {
     _renderer->Begin(glTexture ? glTexture : _renderer->white, false);
 }
 
-void UIMesh::UseSprite(const Sprite& sprite) {
-    // Rasterised at the scale it is drawn at, in quarter steps, so that it stays sharp.
-    const int quarters = std::clamp(int(std::ceil(_pixelsPerUnit * 4)), 1, 16);
-    GLuint& texture = _renderer->sprites[{&sprite, quarters}];
+void UIMesh::UseSprite(const Sprite& sprite, float detail) {
+    // Rasterised at the next of a few fixed scales above the one it is drawn at, so that it stays
+    // sharp and a sprite that grows or shrinks is not drawn again every frame.
+    const float wanted = std::max(_pixelsPerUnit * detail, 1.f / 64);
+    const float largest = 2048 / std::max(sprite.Size().x, sprite.Size().y);
+    const int step = int(std::ceil(std::log2(std::min(wanted, largest)) * 4 - 0.01f));
+    GLuint& texture = _renderer->sprites[{&sprite, step}];
     if (!texture) {
-        const float scale = float(quarters) / 4;
+        const float scale = std::exp2(float(step) / 4);
         const int width = std::clamp(int(std::ceil(sprite.Size().x * scale)), 1, 4096);
         const int height = std::clamp(int(std::ceil(sprite.Size().y * scale)), 1, 4096);
         const std::vector<uint8_t> rgba = RasterizeSvg(sprite, width, height);

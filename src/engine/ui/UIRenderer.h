@@ -23,7 +23,8 @@ public:
 
     /// A plain colour.
     void UseWhite();
-    void UseSprite(const Sprite& sprite);
+    /// `detail` is how many times its own size the sprite is drawn, so that it stays sharp.
+    void UseSprite(const Sprite& sprite, float detail = 1);
     void UseTexture(uint32_t glTexture);
     /// Draws the text into a cached picture and uses it. Returns its box and padding.
     const TextImage& UseText(std::string_view text, const TextStyle& style);

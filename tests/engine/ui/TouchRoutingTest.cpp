@@ -144,6 +144,36 @@ TEST_F(TouchRoutingTest, ADragInAScrollViewScrollsInsteadOfClicking) {
     EXPECT_NE(UISystem::Get().HitTest(Centre("Row")), &Object("Row"));
 }
 
+TEST_F(TouchRoutingTest, AFlickGlidesOnAndAnEdgeSpringsBack) {
+    LoadCanvas(R"([{"name": "Scroll", "RectTransform": {"sizeDelta": [600, 600]}, "Image": {},
+        "ScrollRect": {"content": "Content"},
+        "children": [{"name": "Content", "RectTransform": {"anchorMin": [0, 1], "anchorMax": [1, 1],
+                      "pivot": [0.5, 1], "sizeDelta": [0, 3000]}}]}])");
+    RectTransform& content = Rect("Content");
+    const Vector2 centre = Centre("Scroll");
+    Drag(centre, centre + Vector2(0, 100), 4);
+    const float released = content.AnchoredPosition().y;
+    RunFrames(20);
+    const float glided = content.AnchoredPosition().y;
+    EXPECT_GT(glided, released + 50) << "it glides on after the finger lifts";
+    RunFrames(300);
+    EXPECT_NEAR(content.AnchoredPosition().y, glided, (glided - released) * 2);
+    const float rest = content.AnchoredPosition().y;
+    RunFrames(10);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, rest) << "and then stops";
+    // Pulled down past the top, it follows the finger only partly, then springs back.
+    Object("Scroll").Get<ScrollRect>()->SetVerticalNormalizedPosition(1);
+    RunFrames(1);
+    Press(centre);
+    for (int i = 1; i <= 10; ++i)
+        MoveTo(centre - Vector2(0, 20.f * float(i)));
+    EXPECT_LT(content.AnchoredPosition().y, -20);
+    EXPECT_GT(content.AnchoredPosition().y, -400) << "a rubber band, not a rope";
+    Release(centre - Vector2(0, 200));
+    RunFrames(60);
+    EXPECT_NEAR(content.AnchoredPosition().y, 0, 0.5f);
+}
+
 TEST_F(TouchRoutingTest, VisibleControlsListButtonsWithTheirLabels) {
     LoadCanvas(Screen);
     const std::vector<UIControlInfo> controls = UISystem::Get().VisibleControls();

@@ -1,8 +1,8 @@
 #include "engine/platform/HiddenDisplay.h"
 #include "engine/render/Renderer.h"
 #include "game/core/Service.h"
-#include "game/store/StoreFixture.h"
 #include "game/store/Store.h"
+#include "game/store/StoreFixture.h"
 #include "game/store/buildables/Buildable.h"
 #include "game/store/core/GameHooks.h"
 #include "game/store/player/PlayerController.h"
@@ -40,7 +40,8 @@ TEST_F(StoreLookTest, TheBakeryLoadsAndDraws) {
     EXPECT_TRUE(Service<Store>::Get()->Started());
     EXPECT_EQ(log.Errors(), std::vector<std::string>());
     Shoot("first-frame");
-    for (const char* name : {"ScoopPallet", "SundaeHead", "CherryPallet", "SundaeTop", "KioskMiddle"})
+    for (const char* name :
+         {"ScoopPallet", "SundaeHead", "CherryPallet", "SundaeTop", "KioskMiddle"})
         for (SceneObject* object : Scenes::AllObjects())
             if (object->Name() == name)
                 if (const Ref<Buildable> station = object->Get<Buildable>())

@@ -1,6 +1,7 @@
 #include "game/store/buildables/Buildable.h"
 
 #include "engine/base/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Tween.h"
 #include "game/core/Service.h"
 #include "game/store/Store.h"
@@ -10,7 +11,6 @@
 #include "game/store/buildables/UpgradeUtils.h"
 #include "game/store/characters/Character.h"
 #include "game/store/config/GameConfig.h"
-#include "engine/physics/Collider.h"
 #include "game/store/core/Bodies.h"
 #include "game/store/core/GameHooks.h"
 #include "game/store/core/Visuals.h"

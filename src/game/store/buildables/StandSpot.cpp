@@ -1,11 +1,11 @@
 #include "game/store/buildables/StandSpot.h"
 
+#include "engine/physics/Collider.h"
 #include "game/core/Service.h"
 #include "game/store/Store.h"
 #include "game/store/buildables/BuildableUI.h"
 #include "game/store/characters/Character.h"
 #include "game/store/config/GameConfig.h"
-#include "engine/physics/Collider.h"
 #include "game/store/core/Bodies.h"
 #include "game/store/player/PlayerController.h"
 #include "game/world/tutorial/TutorialManager.h"

@@ -267,7 +267,9 @@ void PhysicsWorld::State::RefreshShape(PhysicsShape& shape) {
         if (key.trigger)
             flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         shape.object->setCollisionFlags(flags);
-        shape.object->setActivationState(DISABLE_DEACTIVATION);
+        // Asleep to Bullet, which then leaves its box alone each step: the world moves it, when
+        // its object or its body moves.
+        shape.object->forceActivationState(ISLAND_SLEEPING);
         shape.poseVersion = ~0u;
     }
     if (shape.object) {

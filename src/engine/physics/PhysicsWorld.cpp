@@ -58,6 +58,39 @@ struct TouchCollector final : btCollisionWorld::ContactResultCallback {
     }
 };
 
+/// Whether a ball and a simple shape overlap, worked out directly: most triggers are balls,
+/// and Bullet's general test costs several times as much. Nothing for other pairs of shapes.
+std::optional<bool> BallTouches(const btCollisionObject& a, const btCollisionObject& b) {
+    const btCollisionObject* ball = &a;
+    const btCollisionObject* other = &b;
+    if (ball->getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE)
+        std::swap(ball, other);
+    if (ball->getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE)
+        return std::nullopt;
+    const float radius = static_cast<const btSphereShape*>(ball->getCollisionShape())->getRadius();
+    const btVector3 local =
+        other->getWorldTransform().invXform(ball->getWorldTransform().getOrigin());
+    const btCollisionShape* shape = other->getCollisionShape();
+    switch (shape->getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE:
+        return local.length() <= radius + static_cast<const btSphereShape*>(shape)->getRadius();
+    case BOX_SHAPE_PROXYTYPE: {
+        const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+        const btVector3 beyond = local.absolute() - half;
+        const btVector3 outside = beyond.absolute() * 0.5f + beyond * 0.5f; // max(beyond, 0)
+        return outside.length() + std::min(beyond[beyond.maxAxis()], 0.f) <= radius;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+        const int axis = capsule->getUpAxis();
+        btVector3 core(0, 0, 0);
+        core[axis] = Clamp(local[axis], -capsule->getHalfHeight(), capsule->getHalfHeight());
+        return (local - core).length() <= radius + capsule->getRadius();
+    }
+    default: return std::nullopt;
+    }
+}
+
 void SortUnique(std::vector<ColliderPair>& pairs) {
     std::stable_sort(pairs.begin(), pairs.end());
     pairs.erase(
@@ -169,8 +202,8 @@ void PhysicsWorld::Step() {
             joint->joint->_broken = true;
         }
 
-    // Pairs as they stand after the step.
-    state.world.updateAabbs();
+    // Pairs as they stand after the step. The bodies' boxes in the broadphase already reach over
+    // their whole motion through it; the triggers that they carry have just been moved.
     state.world.computeOverlappingPairs();
     std::vector<ColliderPair> triggers, contacts;
     btBroadphasePairArray& pairs = state.world.getPairCache()->getOverlappingPairArray();
@@ -179,10 +212,18 @@ void PhysicsWorld::Step() {
         auto* b = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
         if (a->hasContactResponse() && b->hasContactResponse())
             continue;
+        const ObjectInfo infoA = ObjectInfo::Of(*a), infoB = ObjectInfo::Of(*b);
+        if (const std::optional<bool> touching = BallTouches(*a, *b)) {
+            PhysicsShape* first = infoA.ShapeAt(-1);
+            PhysicsShape* second = infoB.ShapeAt(-1);
+            if (*touching && first && second)
+                TouchCollector::Add(triggers, *first, *second, {}, {});
+            continue;
+        }
         TouchCollector collector;
         collector.a = a;
-        collector.infoA = ObjectInfo::Of(*a);
-        collector.infoB = ObjectInfo::Of(*b);
+        collector.infoA = infoA;
+        collector.infoB = infoB;
         collector.out = &triggers;
         state.world.contactPairTest(a, b, collector);
     }

@@ -13,6 +13,7 @@ VORLAN_COMPONENT(CanvasGroup);
 void Canvas::Describe(Fields& fields) {
     fields("mode", _mode);
     fields("sortOrder", _sortOrder);
+    fields("overrideSorting", _overrideSorting);
     fields("match", _match);
     fields("takesTouches", _takesTouches);
     fields("faceCamera", _faceCamera);

@@ -20,6 +20,9 @@ public:
     int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int order) { _sortOrder = order; }
     float Match() const { return _match; }
+    /// For a canvas inside another: whether it draws, and takes touches, by its own sort order
+    /// rather than in its place among its siblings, as an open dropdown's list must.
+    bool OverridesSorting() const { return _overrideSorting; }
     /// World canvases only: whether touches reach it.
     bool TakesTouches() const { return _takesTouches; }
     /// World canvases only: whether it turns to face the main camera each frame, as labels over
@@ -40,6 +43,7 @@ protected:
 private:
     Mode _mode = Mode::Screen;
     int _sortOrder = 0;
+    bool _overrideSorting = false;
     float _match = 0.5f;
     bool _takesTouches = true;
     bool _faceCamera = false;

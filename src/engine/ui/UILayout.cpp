@@ -66,24 +66,25 @@ void UILayout::Place(RectTransform& rect, const RectTransform* parent) {
         rect._canvas = parent->_canvas;
 }
 
-void UILayout::Run(Canvas& canvas, UICanvasLayout& out) {
-    out.canvas = &canvas;
-    out.nodes.clear();
-    out.clips.clear();
+void UILayout::Run(Canvas& canvas, std::vector<UICanvasLayout>& out) {
+    UICanvasLayout& layout = out.emplace_back();
+    layout.canvas = &canvas;
+    layout.sortOrder = canvas.SortOrder();
+    layout.screen = canvas.GetMode() == Canvas::Mode::Screen;
     Ref<RectTransform> root = canvas.Get<RectTransform>();
     if (!root)
         root = &canvas.Object().Add<RectTransform>();
-    const Vector2 size = canvas.GetMode() == Canvas::Mode::Screen
-                             ? UISystem::Get().CanvasSize(canvas.Match())
-                             : root->_sizeDelta;
+    const Vector2 size =
+        layout.screen ? UISystem::Get().CanvasSize(canvas.Match()) : root->_sizeDelta;
     root->_rect = {size * -1 * root->_pivot, size * (Vector2(1, 1) - root->_pivot)};
     root->_toCanvas = Affine2::Translation(size * root->_pivot);
     root->_canvas = &canvas;
-    Visit(canvas.Object(), nullptr, out, UINode(), 0);
+    Visit(canvas.Object(), nullptr, out, out.size() - 1, UINode(), 0);
 }
 
-void UILayout::Visit(SceneObject& object, const RectTransform* parent, UICanvasLayout& out,
-                     const UINode& inherited, int depth) {
+void UILayout::Visit(SceneObject& object, const RectTransform* parent,
+                     std::vector<UICanvasLayout>& out, size_t layer, const UINode& inherited,
+                     int depth) {
     if (!object.IsActive())
         return;
     // An object under a canvas without a rectangle fills its parent.
@@ -110,22 +111,40 @@ void UILayout::Visit(SceneObject& object, const RectTransform* parent, UICanvasL
         node.greyscale = std::max(node.greyscale, grey->Amount());
     node.graphic = Enabled<Graphic>(object);
 
+    // A nested canvas that sorts itself starts a layer, which keeps the clip it is under.
+    if (const Canvas* nested = parent ? Enabled<Canvas>(object) : nullptr;
+        nested && nested->OverridesSorting()) {
+        const Ref<Canvas> top = out[layer].canvas;
+        const std::optional<Rect> clip =
+            node.clip >= 0 ? std::optional(out[layer].clips[size_t(node.clip)]) : std::nullopt;
+        UICanvasLayout& own = out.emplace_back();
+        own.canvas = top;
+        own.sortOrder = nested->SortOrder();
+        own.screen = out[layer].screen;
+        layer = out.size() - 1;
+        node.clip = -1;
+        if (clip) {
+            node.clip = 0;
+            own.clips.push_back(*clip);
+        }
+    }
+    UICanvasLayout& into = out[layer];
     UINode below = node;
     if (const Mask* mask = Enabled<Mask>(object)) {
         const Rect bounds = rect->ScreenRect();
-        below.clip = int(out.clips.size());
-        out.clips.push_back(node.clip >= 0 ? Intersect(out.clips[size_t(node.clip)], bounds)
-                                           : bounds);
+        below.clip = int(into.clips.size());
+        into.clips.push_back(node.clip >= 0 ? Intersect(into.clips[size_t(node.clip)], bounds)
+                                            : bounds);
         node.maskGraphicHidden = !mask->ShowGraphic();
     }
-    out.nodes.push_back(node);
+    into.nodes.push_back(node);
 
     if (LayoutGroup* group = Enabled<LayoutGroup>(object))
         group->Arrange();
     // A copy, since a hook that a layout change triggers could reorder the children.
     const std::vector<SceneObject*> children = object.Children();
     for (SceneObject* child : children)
-        Visit(*child, rect, out, below, depth + 1);
+        Visit(*child, rect, out, layer, below, depth + 1);
 }
 
 bool UILayout::CanvasToScreen(const Canvas& canvas, Vector2 point, Vector2& screen) {

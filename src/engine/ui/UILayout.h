@@ -29,8 +29,12 @@ struct UINode {
 };
 
 /// A canvas after layout: its objects in draw order and the screen rectangles that masks clip to.
+/// A canvas nested in another that sorts itself is a layer of its own, placed by the canvas
+/// it is in.
 struct UICanvasLayout {
-    Ref<Canvas> canvas;
+    Ref<Canvas> canvas; ///< The canvas at the top, which places every rectangle.
+    int sortOrder = 0;
+    bool screen = true;
     std::vector<UINode> nodes;
     std::vector<Rect> clips; ///< In screen pixels.
 };
@@ -39,7 +43,8 @@ struct UICanvasLayout {
 /// size fitters set their children's fields on the way.
 class UILayout {
 public:
-    static void Run(Canvas& canvas, UICanvasLayout& out);
+    /// Appends the canvas's layers to `out`: its own first, then any that sort themselves.
+    static void Run(Canvas& canvas, std::vector<UICanvasLayout>& out);
     /// The four corners of a rectangle on the screen, counter-clockwise from the bottom left.
     static std::array<Vector2, 4> ScreenCorners(const RectTransform& rect);
     /// A point of a canvas in screen pixels. False when a world canvas's point is behind the
@@ -49,8 +54,9 @@ public:
     static void Place(RectTransform& rect, const RectTransform* parent);
 
 private:
-    static void Visit(SceneObject& object, const RectTransform* parent, UICanvasLayout& out,
-                      const UINode& inherited, int depth);
+    static void Visit(SceneObject& object, const RectTransform* parent,
+                      std::vector<UICanvasLayout>& out, size_t layer, const UINode& inherited,
+                      int depth);
 };
 
 } // namespace Vorlan

@@ -127,19 +127,16 @@ void UISystem::Unregister(Canvas& canvas) {
 }
 
 void UISystem::UpdateLayout() {
-    std::vector<Canvas*> roots;
+    std::vector<UICanvasLayout>& layouts = _state->layouts;
+    layouts.clear();
     for (const Ref<Canvas>& canvas : _state->canvases)
         if (canvas && canvas->IsActiveAndEnabled() && &canvas->RootCanvas() == canvas.Get())
-            roots.push_back(canvas);
-    // World canvases first, then by sort order; registration order breaks ties.
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        const bool aScreen = a->GetMode() == Canvas::Mode::Screen;
-        const bool bScreen = b->GetMode() == Canvas::Mode::Screen;
-        return aScreen != bScreen ? bScreen : a->SortOrder() < b->SortOrder();
-    });
-    _state->layouts.resize(roots.size());
-    for (size_t i = 0; i < roots.size(); ++i)
-        UILayout::Run(*roots[i], _state->layouts[i]);
+            UILayout::Run(*canvas, layouts);
+    // World canvases first, then by sort order; the order of registration breaks ties.
+    std::stable_sort(layouts.begin(), layouts.end(),
+                     [](const UICanvasLayout& a, const UICanvasLayout& b) {
+                         return a.screen != b.screen ? b.screen : a.sortOrder < b.sortOrder;
+                     });
     _state->laidOut = true;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
@@ -172,6 +173,38 @@ TEST_F(TouchRoutingTest, AFlickGlidesOnAndAnEdgeSpringsBack) {
     Release(centre - Vector2(0, 200));
     RunFrames(60);
     EXPECT_NEAR(content.AnchoredPosition().y, 0, 0.5f);
+}
+
+TEST_F(TouchRoutingTest, AnOpenDropdownListsItsOptionsOverWhatFollowsIt) {
+    LoadCanvas(R"([
+        {"name": "Picker", "template": "ui/Dropdown",
+         "with": {"options": ["English", "German", "Japanese"], "translate": false}},
+        {"name": "Below", "template": "ui/Button", "with": {"text": "Below", "position": [0, -200]},
+         "ClickCounter": {}, "Button": {"onClick": ["ClickCounter.Count"]}}])");
+    Dropdown& picker = *Object("Picker").Get<Dropdown>();
+    int picked = -1;
+    picker.OnValueChanged.Subscribe(canvas, [&](int value) { picked = value; });
+    Tap(Centre("Picker"));
+    ASSERT_TRUE(picker.IsOpen());
+    RunFrames(30);
+    // The button that comes later lies under the list, and the list takes the touch.
+    const Vector2 onButton = Centre("Below");
+    ASSERT_TRUE(Rect("List").ContainsScreenPoint(onButton));
+    SceneObject* hit = UISystem::Get().HitTest(onButton);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->IsDescendantOf(Object("List"))) << hit->Path();
+    Tap(onButton);
+    EXPECT_EQ(Clicks("Below"), 0);
+    EXPECT_FALSE(picker.IsOpen());
+    EXPECT_NE(picked, -1);
+    EXPECT_EQ(Object("Caption").Get<Text>()->GetText(), picker.Options()[size_t(picked)]);
+    // Open again, and a tap anywhere else closes it without choosing.
+    Tap(Centre("Picker"));
+    ASSERT_TRUE(picker.IsOpen());
+    picked = -1;
+    Tap({20, 20});
+    EXPECT_FALSE(picker.IsOpen());
+    EXPECT_EQ(picked, -1);
 }
 
 TEST_F(TouchRoutingTest, VisibleControlsListButtonsWithTheirLabels) {

@@ -42,19 +42,45 @@ TEST_F(TriggerTest, AKinematicBodyAndAStaticTriggerTellBothSidesOnEveryStep) {
 }
 
 TEST_F(TriggerTest, ShapesTouchExactlyNotByTheirBoundingBoxes) {
-    // A ball near the corner of a box overlaps its bounding box, not the box itself.
+    // A ball of 1 m at the origin, and shapes just inside or just outside its reach, all of
+    // which overlap its bounding box.
+    struct Case {
+        const char* name;
+        Vector3 position;
+        float turn; // degrees about y
+        bool touching;
+    };
+    const Case cases[] = {
+        {"BoxCorner", {0.9f, 0.9f, 0}, 0, false}, {"BoxFace", {1.45f, 0, 0}, 0, true},
+        {"TurnedBox", {1.6f, 0, 0}, 45, true},    {"SquareBox", {1.6f, 0, 0}, 0, false},
+        {"CapsuleSide", {1.2f, 0, 0}, 0, true},   {"CapsuleBeside", {1.3f, 0, 0}, 0, false},
+        {"CapsuleEnd", {0, 1.9f, 0}, 0, true},    {"CapsuleAbove", {0, 2.1f, 0}, 0, false},
+        {"Ball", {1.45f, 0, 0}, 0, true},         {"BallAway", {1.55f, 0, 0}, 0, false},
+    };
     SceneObject& zone = Make("Zone", {0, 0, 0});
     Sphere(zone, 1, true);
     auto& log = zone.Add<PhysicsRecorder>();
-    SceneObject& corner = Make("Corner", {1.55f, 1.55f, 0});
-    Body(corner, true);
-    Box(corner, {1, 1, 1});
-    Steps(1);
-    EXPECT_THAT(log.Take(), IsEmpty());
-
-    corner.SetPosition({1.2f, 0, 0});
-    Steps(1);
-    EXPECT_THAT(log.Take(), ElementsAre("enter Corner", "stay Corner"));
+    for (const Case& c : cases) {
+        SceneObject& shape = Make(c.name, c.position);
+        shape.SetRotation(Quaternion::Euler({0, c.turn, 0}));
+        Body(shape, true);
+        const std::string name = c.name;
+        if (name.starts_with("Capsule")) {
+            CapsuleCollider& capsule = shape.Add<CapsuleCollider>();
+            capsule.radius = 0.25f;
+            capsule.height = 2;
+        } else if (name.starts_with("Ball")) {
+            Sphere(shape, 0.5f);
+        } else {
+            Box(shape, name == "BoxCorner" ? Vector3(0.2f, 0.2f, 0.2f) : Vector3::One);
+        }
+        Steps(1);
+        const std::vector<std::string> told = log.Take();
+        EXPECT_EQ(!told.empty(), c.touching) << c.name;
+        shape.SetActive(false);
+        Steps(1);
+        log.Take();
+    }
 }
 
 struct PairCase {

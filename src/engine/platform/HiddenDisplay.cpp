@@ -22,7 +22,9 @@ struct HiddenDisplay::Egl {
             eglDestroySurface(display, surface);
         if (context != EGL_NO_CONTEXT)
             eglDestroyContext(display, context);
-        eglTerminate(display);
+        // The display stays initialised for the life of the process: the next hidden display
+        // reuses it at once, and the driver stays loaded, so that leak reports can name it.
+        eglReleaseThread();
     }
 
     [[noreturn]] static void Fail(const std::string& what) {

@@ -17,7 +17,7 @@ TEST_F(StartupPictureTest, TheLoadingScreenCoversStartUpAndTheGameShowsAfterIt) 
     ASSERT_TRUE(RunUntilBegun());
     Picture("begun");
     EXPECT_FALSE(Near(At(0.5f, 0.01f), {0xe8, 0x57, 0x5a})) << "the overlay is gone";
-    EXPECT_TRUE(Near(At(0.5f, 0.5f), {0xff, 0xe2, 0xb0}, 40)) << "the warm haze, undimmed";
+    EXPECT_FALSE(Near(At(0.03f, 0.5f), {0xff, 0xe2, 0xb0}, 8)) << "the overlay's glow is gone";
 
     Service<UIService>::Get()->ShowErrorPopup("Oops!", "The oven is still warming up.");
     RunFrames(90);

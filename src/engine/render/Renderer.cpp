@@ -370,10 +370,13 @@ void Renderer::Draw() {
 
 void Renderer::Render(Camera& camera) {
     RequireGpu();
+    // This may run from a camera's hook in the middle of a frame: keep that frame's list.
+    std::vector<DrawItem> outer = std::move(_gpu->items);
     CollectItems(_gpu->items);
     if (!_gpu->shadowReady)
         PrepareShadows();
     DrawCamera(camera, 0);
+    _gpu->items = std::move(outer);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

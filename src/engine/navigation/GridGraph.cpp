@@ -19,6 +19,10 @@ std::vector<GridGraph*>& Graphs() {
 }
 
 constexpr float diagonalCost = 1.41421356f;
+/// Weighs the distance left a little above the distance come, so that of equally good cells the
+/// search takes the one nearer the goal: on an open floor it then walks straight there instead
+/// of widening its front. Paths stay within a thousandth of the shortest.
+constexpr float tieBreak = 1.001f;
 
 float Octile(int dx, int dz) {
     dx = std::abs(dx);
@@ -213,7 +217,7 @@ std::vector<Vector3> GridGraph::FindPath(Vector3 from, Vector3 to) const {
     _open.clear();
     const auto push = [&](int index, float cost) {
         const Cell cell{index % _width, index / _width};
-        _open.emplace_back(cost + Octile(goal->x - cell.x, goal->z - cell.z), index);
+        _open.emplace_back(cost + Octile(goal->x - cell.x, goal->z - cell.z) * tieBreak, index);
         std::push_heap(_open.begin(), _open.end(), std::greater<>());
     };
     _visited[size_t(startIndex)] = _searchStamp;
@@ -228,7 +232,7 @@ std::vector<Vector3> GridGraph::FindPath(Vector3 from, Vector3 to) const {
         _open.pop_back();
         const Cell cell{index % _width, index / _width};
         const float cost = _cost[size_t(index)];
-        if (estimate - Octile(goal->x - cell.x, goal->z - cell.z) > cost + 1e-4f)
+        if (estimate - Octile(goal->x - cell.x, goal->z - cell.z) * tieBreak > cost + 1e-4f)
             continue; // a stale entry: the cell was reached more cheaply since
         const float left = Octile(goal->x - cell.x, goal->z - cell.z);
         if (left < nearestDistance) {
@@ -266,7 +270,8 @@ std::vector<Vector3> GridGraph::FindPath(Vector3 from, Vector3 to) const {
         cells.push_back({index % _width, index / _width});
     std::reverse(cells.begin(), cells.end());
 
-    // Keeps only the turning points: from each kept cell, the farthest one still in sight.
+    // Keeps only the turning points: from each kept point, on along the cells while the next one
+    // is still in sight. Each neighbouring cell is in sight, since no step cuts a corner.
     const float height = from.y;
     std::vector<Vector3> path;
     const bool startsInside = Walkable(CellAt(from));
@@ -275,18 +280,16 @@ std::vector<Vector3> GridGraph::FindPath(Vector3 from, Vector3 to) const {
         path.push_back(anchor);
     const Vector3 end =
         reached && Walkable(CellAt(to)) ? to.WithY(height) : CenterOf(cells.back()).WithY(height);
+    const auto pointOf = [&](size_t index) {
+        return index + 1 == cells.size() ? end : CenterOf(cells[index]).WithY(height);
+    };
     size_t at = 0;
     while (at + 1 < cells.size()) {
         size_t farthest = at + 1;
-        for (size_t next = cells.size() - 1; next > at + 1; --next) {
-            const Vector3 point = next + 1 == cells.size() ? end : CenterOf(cells[next]);
-            if (HasLineOfSight(anchor, point)) {
-                farthest = next;
-                break;
-            }
-        }
+        while (farthest + 1 < cells.size() && HasLineOfSight(anchor, pointOf(farthest + 1)))
+            ++farthest;
         at = farthest;
-        anchor = at + 1 == cells.size() ? end : CenterOf(cells[at]).WithY(height);
+        anchor = pointOf(at);
         path.push_back(anchor);
     }
     if (path.empty() || Distance(Flat(path.back()), Flat(end)) > 1e-4f)

@@ -101,12 +101,6 @@ int main(int count, char** values) {
         for (const Playtest::Command& command : commands) {
             if (runner.WasClosed())
                 break;
-            if (Launch::StopRequested()) {
-                std::fprintf(stderr, "%s:%d: stopped before this line\n", scriptName.c_str(),
-                             command.line);
-                runner.Close();
-                return 1;
-            }
             try {
                 runner.Run(command);
             } catch (const Playtest::Failure& failure) {

@@ -89,6 +89,8 @@ void Runner::Close() {
 }
 
 void Runner::Frame() {
+    if (Launch::StopRequested())
+        Fail("stopped by a signal");
     const auto started = std::chrono::steady_clock::now();
     if (_options.window) {
         const WindowDisplay::Events events =

@@ -14,7 +14,7 @@ public:
     static Ref<Light> Sun();
 
     Color color{1, 0.94f, 0.82f, 1};
-    float intensity = 1;
+    float intensity = 0.85f;
     bool shadows = true;
     /// How dark a full shadow is: 0 none, 1 only ambient light left.
     float shadowStrength = 0.75f;

@@ -33,7 +33,7 @@ public:
     AmbientMode ambientMode = AmbientMode::Hemisphere;
     Color ambientSky{0.72f, 0.76f, 0.86f, 1};
     Color ambientGround{0.62f, 0.52f, 0.44f, 1};
-    float ambientIntensity = 1;
+    float ambientIntensity = 0.6f;
 
     Color skyTop{0.42f, 0.66f, 0.92f, 1};
     Color skyHorizon{1, 0.9f, 0.8f, 1};

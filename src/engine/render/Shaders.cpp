@@ -133,6 +133,9 @@ void main() {
         }
         color = mix(color, fog * fog, amount);
     }
+    // Light beyond the knee rolls off instead of clipping, so a bright sun on cream stays cream.
+    vec3 over = max(color - 0.7, vec3(0.0));
+    color = min(color, vec3(0.7)) + over / (1.0 + over * 3.3);
     fragColor = vec4(sqrt(max(color, vec3(0.0))), vColor.a);
 }
 )";

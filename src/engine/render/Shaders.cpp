@@ -102,7 +102,7 @@ void main() {
     vec3 albedo = vColor.rgb;
     // Half-metre bands, as on a belt, moving along the object's +z.
     if (uStripes.x > 0.5 && fract((vAlong - uStripes.y) * 2.0) < 0.5)
-        albedo *= 0.7;
+        albedo *= 0.6;
     vec3 color;
     if (uUnlit > 0.5) {
         color = albedo;

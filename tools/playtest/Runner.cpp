@@ -244,12 +244,11 @@ std::optional<Vector2> Runner::TapPoint(SceneObject& object, std::string& why) c
         why = fmt::format("\"{}\" is off the screen, at {}", object.Path(), Describe(point));
         return std::nullopt;
     }
-    // The touch must land on the object, or on the control that it is part of.
+    // The touch must land on the object or something of its own, such as a world object's
+    // marker, or on the control that a UI object is part of.
     SceneObject* hit = UISystem::Get().HitTest(point);
-    const bool isUI = object.Get<RectTransform>();
-    const bool lands =
-        isUI ? !hit || hit == &object || hit->IsDescendantOf(object) || object.IsDescendantOf(*hit)
-             : !hit;
+    const bool lands = !hit || hit == &object || hit->IsDescendantOf(object) ||
+                       (object.Get<RectTransform>() && object.IsDescendantOf(*hit));
     if (!lands) {
         why = fmt::format("\"{}\" is covered at {} by \"{}\"", object.Path(), Describe(point),
                           hit->Path());

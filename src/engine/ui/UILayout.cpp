@@ -147,7 +147,8 @@ void UILayout::Visit(SceneObject& object, const RectTransform* parent,
         Visit(*child, rect, out, layer, below, depth + 1);
 }
 
-bool UILayout::CanvasToScreen(const Canvas& canvas, Vector2 point, Vector2& screen) {
+bool UILayout::CanvasToScreen(const Canvas& canvas, Vector2 point, Vector2& screen,
+                              float* distance) {
     if (canvas.GetMode() == Canvas::Mode::Screen) {
         screen = point * canvas.ScaleFactor();
         return true;
@@ -166,6 +167,8 @@ bool UILayout::CanvasToScreen(const Canvas& canvas, Vector2 point, Vector2& scre
     if (!seen || seen->z <= 0)
         return false;
     screen = seen->XY();
+    if (distance)
+        *distance = seen->z;
     return true;
 }
 

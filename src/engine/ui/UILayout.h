@@ -47,9 +47,11 @@ public:
     static void Run(Canvas& canvas, std::vector<UICanvasLayout>& out);
     /// The four corners of a rectangle on the screen, counter-clockwise from the bottom left.
     static std::array<Vector2, 4> ScreenCorners(const RectTransform& rect);
-    /// A point of a canvas in screen pixels. False when a world canvas's point is behind the
-    /// camera, or there is no camera.
-    static bool CanvasToScreen(const Canvas& canvas, Vector2 point, Vector2& screen);
+    /// A point of a canvas in screen pixels, and its distance in front of the camera (1 on a
+    /// screen canvas). False when a world canvas's point is behind the camera, or there is no
+    /// camera.
+    static bool CanvasToScreen(const Canvas& canvas, Vector2 point, Vector2& screen,
+                               float* distance = nullptr);
     /// Sets the rectangle of `rect` from its parent's as it stands.
     static void Place(RectTransform& rect, const RectTransform* parent);
 

@@ -20,11 +20,10 @@ namespace Vorlan {
 namespace {
 
 const char* const VertexShader = R"(#version 300 es
-layout(location = 0) in vec2 a_position;
+layout(location = 0) in vec4 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec4 a_effect;
-uniform vec2 u_screen;
 out vec2 v_uv;
 out vec4 v_color;
 out vec4 v_effect;
@@ -32,7 +31,7 @@ void main() {
     v_uv = a_uv;
     v_color = a_color;
     v_effect = a_effect;
-    gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = a_position;
 }
 )";
 
@@ -58,8 +57,9 @@ void main() {
 }
 )";
 
+/// A position in clip space, so that world canvases keep their perspective.
 struct GpuVertex {
-    float x, y, u, v;
+    float x, y, z, w, u, v;
     float r, g, b, a;
     float grey, shineU, shinePhase, shineWidth;
 };
@@ -140,12 +140,12 @@ struct UIMesh::Renderer {
     };
 
     GLuint program = 0, vao = 0, vbo = 0, white = 0;
-    GLint screenUniform = -1;
     std::map<std::pair<const Sprite*, int>, GLuint> sprites;
     std::unordered_map<std::string, TextEntry> texts;
     uint64_t frame = 0;
 
     std::vector<GpuVertex> vertices;
+    std::vector<Vector2> locals; ///< Each vertex in its graphic's own units, for the shine.
     std::vector<Batch> batches;
     std::vector<Rect> clips; ///< For the whole frame.
 
@@ -156,6 +156,7 @@ struct UIMesh::Renderer {
     int clip = -1;
     GLuint texture = 0;
     bool flip = true; ///< Pictures uploaded here are stored top row first.
+    Vector2 screen{1, 1};
 
     void Begin(GLuint use, bool flipped) {
         texture = use;
@@ -164,34 +165,39 @@ struct UIMesh::Renderer {
             batches.push_back({texture, clip, vertices.size(), 0});
     }
 
-    bool ToScreen(Vector2 local, Vector2& screen) const {
-        return UILayout::CanvasToScreen(*canvas, rect->LocalToCanvas().Apply(local), screen);
+    bool ToClip(Vector2 local, GpuVertex& out) const {
+        const Vector2 point = rect->LocalToCanvas().Apply(local);
+        Vector2 pixels;
+        float distance = 1;
+        if (!UILayout::CanvasToScreen(*canvas, point, pixels, &distance))
+            return false;
+        // Scaled by the distance from the camera, so that pictures on a world canvas keep their
+        // perspective as the GPU fills them. There is no depth: the UI lies over the scene.
+        out.x = (pixels.x / screen.x * 2 - 1) * distance;
+        out.y = (pixels.y / screen.y * 2 - 1) * distance;
+        out.z = 0;
+        out.w = distance;
+        return true;
     }
 
     void Add(const UIMesh::Vertex* corners) {
         GpuVertex out[3];
         for (int i = 0; i < 3; ++i) {
-            Vector2 screen;
-            if (!ToScreen(corners[i].position, screen))
+            if (!ToClip(corners[i].position, out[i]))
                 return;
             const Color c = corners[i].color;
             const float a = c.a * alpha;
-            out[i] = {screen.x,
-                      screen.y,
-                      corners[i].uv.x,
-                      flip ? 1 - corners[i].uv.y : corners[i].uv.y,
-                      c.r * a,
-                      c.g * a,
-                      c.b * a,
-                      a,
-                      grey,
-                      0,
-                      -1,
-                      0};
+            out[i].u = corners[i].uv.x;
+            out[i].v = flip ? 1 - corners[i].uv.y : corners[i].uv.y;
+            out[i].r = c.r * a, out[i].g = c.g * a, out[i].b = c.b * a, out[i].a = a;
+            out[i].grey = grey;
+            out[i].shineU = 0, out[i].shinePhase = -1, out[i].shineWidth = 0;
         }
         if (batches.empty())
             Begin(white, true);
         vertices.insert(vertices.end(), out, out + 3);
+        for (int i = 0; i < 3; ++i)
+            locals.push_back(corners[i].position);
         batches.back().count += 3;
     }
 };
@@ -278,14 +284,13 @@ UIRenderer::UIRenderer() : _renderer(std::make_unique<UIMesh::Renderer>()) {
     glLinkProgram(r.program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
-    r.screenUniform = glGetUniformLocation(r.program, "u_screen");
     glGenVertexArrays(1, &r.vao);
     glGenBuffers(1, &r.vbo);
     glBindVertexArray(r.vao);
     glBindBuffer(GL_ARRAY_BUFFER, r.vbo);
     const auto stride = GLsizei(sizeof(GpuVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(GpuVertex, u)));
@@ -316,10 +321,12 @@ void UIRenderer::Draw(const std::vector<UICanvasLayout>& canvases, Vector2 scree
     UIMesh::Renderer& r = *_renderer;
     ++r.frame;
     r.vertices.clear();
+    r.locals.clear();
     r.batches.clear();
     r.clips.clear();
     UIMesh mesh;
     mesh._renderer = &r;
+    r.screen = {std::max(screenSize.x, 1.f), std::max(screenSize.y, 1.f)};
 
     for (const UICanvasLayout& layout : canvases) {
         const Canvas* canvas = layout.canvas;
@@ -356,15 +363,11 @@ void UIRenderer::Draw(const std::vector<UICanvasLayout>& canvases, Vector2 scree
                 const size_t end = r.vertices.size();
                 const Rect box = rect->LocalRect();
                 const float lean = std::tan(Radians(20));
-                const Affine2 back = m.Inverse();
                 r.Begin(r.batches.empty() ? r.white : r.batches.back().texture, r.flip);
                 const Color c = shine->GetColor();
                 for (size_t i = firstVertex; i < end; ++i) {
                     GpuVertex v = r.vertices[i];
-                    const Vector2 screen{v.x, v.y};
-                    Vector2 local = screen;
-                    if (canvas->GetMode() == Canvas::Mode::Screen)
-                        local = back.Apply(screen / canvas->ScaleFactor());
+                    const Vector2 local = r.locals[i];
                     const float across = ((local.x - box.min.x) + (local.y - box.min.y) * lean) /
                                          std::max(box.Width() + box.Height() * lean, 1.f);
                     const float a = c.a * node.alpha;
@@ -373,6 +376,7 @@ void UIRenderer::Draw(const std::vector<UICanvasLayout>& canvases, Vector2 scree
                     v.shinePhase = shine->Phase();
                     v.shineWidth = shine->Width() * 0.5f;
                     r.vertices.push_back(v);
+                    r.locals.push_back(local);
                     r.batches.back().count += 1;
                 }
             }
@@ -395,7 +399,6 @@ void UIRenderer::Draw(const std::vector<UICanvasLayout>& canvases, Vector2 scree
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(r.program);
-    glUniform2f(r.screenUniform, screenSize.x, screenSize.y);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(r.vao);
     glBindBuffer(GL_ARRAY_BUFFER, r.vbo);

@@ -8,6 +8,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
+#include <fmt/core.h>
+#include <unistd.h>
+
 namespace Vorlan::Testing {
 namespace {
 
@@ -53,6 +56,14 @@ protected:
                          0.3f;
             }
         return count;
+    }
+
+    /// Writes the picture where a developer can look at it, under a name of this run's own.
+    void Keep(const std::string& name) const {
+        const std::string file =
+            fmt::format("{}vorlan-{}-{}.png", testing::TempDir(), name, long(getpid()));
+        WritePng(file, 540, 960, pixels);
+        std::printf("The picture is at %s\n", file.c_str());
     }
 
     std::vector<uint8_t> pixels;
@@ -141,9 +152,7 @@ TEST_F(DrawTest, ShowsTheBaseTemplatesAndEveryScript) {
     WriteContent("scenes/Showcase.json", Showcase);
     ASSERT_TRUE(LoadScene("Showcase"));
     DrawFrames();
-    const std::string file = testing::TempDir() + "ui-showcase.png";
-    WritePng(file, 540, 960, pixels);
-    std::printf("The showcase is at %s\n", file.c_str());
+    Keep("ui-showcase");
 
     const Ref<SceneObject> canvas = Scenes::Find("Showcase")->Roots().front();
     const auto screen = [&](std::string_view path) {
@@ -187,6 +196,16 @@ constexpr const char* Shop = R"json({"objects": [
       "Image": {"sprite": "icons/Coin"}},
      {"name": "Amount", "RectTransform": {"anchoredPosition": [40, 0], "sizeDelta": [160, 100]},
       "Text": {"text": "25", "size": 72, "color": "chocolate"}}]},
+  {"name": "Ring", "position": [-1.2, 0.05, -1.1], "rotation": [90, 0, 0], "scale": 0.006,
+   "Canvas": {"mode": "World"}, "RectTransform": {"sizeDelta": [200, 200]},
+   "children": [
+     {"name": "Back", "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      "Image": {"sprite": "ui/Circle", "color": "white/0.6"}},
+     {"name": "Fill", "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, -20]},
+      "Image": {"sprite": "ui/Circle", "color": "matcha", "type": "Filled", "fillAmount": 0.6}},
+     {"name": "Cost", "RectTransform": {"sizeDelta": [180, 90]},
+      "Text": {"text": "50", "size": 70, "color": "white", "outlineColor": "chocolate",
+               "outlineWidth": 4}}]},
   {"name": "Hud", "Canvas": {}, "children": [
     {"name": "Title", "template": "ui/Title",
      "with": {"text": "Vorlan Пекарня 面包店 パン屋 빵집 🍰", "size": [1000, 120],
@@ -208,7 +227,7 @@ TEST_F(DrawTest, LabelsTheLitShopUnderTheScreenCanvas) {
     const Ref<Scene> scene = LoadScene("Shop");
     ASSERT_TRUE(scene);
     DrawFrames();
-    WritePng(testing::TempDir() + "ui-shop.png", 540, 960, pixels);
+    Keep("ui-shop");
     // The label sits where the camera sees its anchor point, and shows its white face.
     const Ref<SceneObject> price = scene->Roots()[5];
     ASSERT_EQ(price->Name(), "Price");
@@ -218,6 +237,11 @@ TEST_F(DrawTest, LabelsTheLitShopUnderTheScreenCanvas) {
     EXPECT_NEAR(label.Center().y, seen.y, 1);
     const Color face = At({label.max.x - 12, label.Center().y});
     EXPECT_GT(face.r + face.g + face.b, 2.7f);
+    // The ring lies on the floor in perspective, filled clockwise from its top.
+    const Vorlan::Rect ring = scene->Roots()[6]->Get<RectTransform>()->ScreenRect();
+    EXPECT_GT(ring.Width(), ring.Height() * 1.2f);
+    const Color fill = At({ring.Center().x + ring.Width() * 0.25f, ring.Center().y});
+    EXPECT_GT(fill.g, fill.r + 0.15f) << "the green fill";
 }
 
 TEST_F(DrawTest, ShowsTheDebugPanelOverTheGame) {
@@ -233,7 +257,7 @@ TEST_F(DrawTest, ShowsTheDebugPanelOverTheGame) {
         owner, "Show frame times", [] { return true; }, [](bool) {});
     DebugPanel::Open();
     DrawFrames();
-    WritePng(testing::TempDir() + "ui-debug-options.png", 540, 960, pixels);
+    Keep("ui-debug-options");
     // The shade darkens whatever is below.
     const Color corner = At({4, 4});
     EXPECT_LT(corner.r + corner.g + corner.b, 0.5f);

@@ -32,6 +32,10 @@ void CameraShake::Shake(float strength, float duration) {
 }
 
 void CameraShake::ShakeAll(float strength, float duration) {
+    // A camera that content gave no shake of its own gets one with the usual tuning.
+    for (Camera* camera : Camera::AllEnabled())
+        if (!camera->Get<CameraShake>())
+            camera->Object().Add<CameraShake>();
     for (CameraShake* shake : EnabledList<CameraShake>())
         shake->Shake(strength, duration);
 }

@@ -15,7 +15,7 @@ public:
     float frequency = 18;    ///< Wobbles a second.
 
     void Shake(float strength = 1, float duration = 0.4f);
-    /// Every enabled camera shake in the loaded scenes.
+    /// Every enabled camera in the loaded scenes, giving those without one a shake.
     static void ShakeAll(float strength = 1, float duration = 0.4f);
     bool IsShaking() const;
 

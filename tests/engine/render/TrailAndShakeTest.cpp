@@ -11,7 +11,8 @@ protected:
     TrailAndShakeTest() {
         LoadScene("Moving", R"({"objects": [
             {"name": "Cart", "TrailRenderer": {"time": 0.25, "minVertexDistance": 0.1}},
-            {"name": "Camera", "position": [0, 5, -5], "Camera": {}, "CameraShake": {}}]})");
+            {"name": "Camera", "position": [0, 5, -5], "Camera": {}},
+            {"name": "Shaky", "Camera": {}, "CameraShake": {"amplitude": 2}}]})");
         cart = Scenes::Find("Moving")->Roots()[0];
         camera = Scenes::Find("Moving")->Roots()[1];
     }
@@ -36,7 +37,9 @@ TEST_F(TrailAndShakeTest, TrailLeavesPointsAsItMovesAndForgetsOldOnes) {
 }
 
 TEST_F(TrailAndShakeTest, ShakeMovesOnlyThePictureAndFadesOut) {
+    // The first camera has no shake of its own, and gets one.
     CameraShake::ShakeAll(1, 0.3f);
+    ASSERT_TRUE(camera->Get<CameraShake>());
     RunFrames(3);
     const Camera& view = *camera->Get<Camera>();
     EXPECT_GT(view.renderOffset.Length(), 0.001f);

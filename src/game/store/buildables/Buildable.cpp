@@ -142,15 +142,12 @@ void Buildable::Build() {
         _store->PathfindingManager()->RefreshPathfinding(this);
     GameHooks::SendEvent("Purchased Equipment", {{"Equipment", _id}, {"Name", Object().Name()}});
     if (_buildTriggerCollider) {
-        // The new station must not trap the player inside it.
+        // The new station must not trap the player inside it: the player steps out of the area,
+        // to the side nearest the camera when that is about as near.
         if (const Ref<PlayerController> player = Service<PlayerController>::Get();
             player && player->Character()) {
             SceneObject& body = player->Character()->Object();
-            const Vector3 centre = _buildTriggerCollider->Position();
-            if (Bodies::BoxContains(*_buildTriggerCollider, body.Position())) {
-                const Vector3 away = (body.Position() - centre).WithY(0).Normalized();
-                body.SetPosition(body.Position() + away * 0.75f);
-            }
+            body.SetPosition(Bodies::OutsideBox(*_buildTriggerCollider, body.Position(), 0.45f));
         }
         Bodies::SetTriggerBox(*_buildTriggerCollider, false);
     }

@@ -36,6 +36,8 @@ void Character::Describe(Fields& fields) {
 }
 
 void Character::OnCreate() {
+    // A character never tips over: its body turns only where code turns it.
+    Bodies::FreezeHeight(Object(), false);
     _positionThisFrame = _positionLastFrame = Object().Position();
     _characterOutfit = Get<class CharacterOutfit>();
     _characterMovement = Get<class CharacterMovement>();

@@ -4,6 +4,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <algorithm>
+
 namespace Vorlan::Bodies {
 
 void SetKinematic(SceneObject& object, bool kinematic) {
@@ -69,6 +71,24 @@ void SetTriggerBox(SceneObject& object, bool enabled) {
         box->isTrigger = true;
         box->SetEnabled(enabled);
     }
+}
+
+Vector3 OutsideBox(const SceneObject& object, Vector3 point, float margin) {
+    const Ref<BoxCollider> box = object.Get<BoxCollider>();
+    if (!box || !BoxContains(object, point))
+        return point;
+    Vector3 local = object.InverseTransformPoint(point) - box->center;
+    const Vector3 half = box->size / 2;
+    const float sides[4] = {half.x - local.x, half.x + local.x, half.z - local.z,
+                            half.z + local.z - 0.3f};
+    const int nearest = int(std::min_element(sides, sides + 4) - sides);
+    switch (nearest) {
+    case 0: local.x = half.x + margin; break;
+    case 1: local.x = -half.x - margin; break;
+    case 2: local.z = half.z + margin; break;
+    default: local.z = -half.z - margin; break;
+    }
+    return object.TransformPoint(local + box->center).WithY(point.y);
 }
 
 bool BoxContains(const SceneObject& object, Vector3 point) {

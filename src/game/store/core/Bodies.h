@@ -35,6 +35,9 @@ void SetTriggerSphere(SceneObject& object, float radius);
 void EnableTriggerSphere(SceneObject& object, bool enabled);
 /// Makes the object's box collider a trigger, and switches it.
 void SetTriggerBox(SceneObject& object, bool enabled);
+/// The nearest point outside the object's box collider, `margin` beyond its side, at the same
+/// height; the side toward the camera (-z) wins near ties. `point` itself when it is outside.
+Vector3 OutsideBox(const SceneObject& object, Vector3 point, float margin);
 /// Whether a world point lies inside the object's box collider.
 bool BoxContains(const SceneObject& object, Vector3 point);
 

@@ -1,0 +1,165 @@
+#include "engine/platform/Input.h"
+#include "engine/ui/UISystem.h"
+#include "game/store/Store.h"
+#include "game/store/agents/CustomerAI.h"
+#include "game/store/agents/WorkerAI.h"
+#include "game/store/buildables/Buildable.h"
+#include "game/store/characters/Character.h"
+#include "game/store/currency/CurrencyService.h"
+#include "game/store/items/ItemStack.h"
+#include "game/store/player/PlayerController.h"
+#include "game/support/PictureFixture.h"
+#include "game/world/camera/CameraConfigVolume.h"
+#include "game/world/camera/CameraController.h"
+#include "game/world/tutorial/TutorialManager.h"
+
+namespace Vorlan::Testing {
+namespace {
+
+/// Plays the shipped bakery through the joystick and the screen's buttons, as a player would.
+/// With VORLAN_PICTURES set, each step's picture is written there.
+class StorePlayTest : public PictureFixture {
+protected:
+    SceneObject& Named(std::string_view name) {
+        for (SceneObject* object : Scenes::AllObjects())
+            if (object->Name() == name)
+                return *object;
+        throw std::runtime_error("no object " + std::string(name));
+    }
+
+    Character& Player() { return *Service<PlayerController>::Get()->Character(); }
+    int Coins() { return Service<CurrencyService>::Get()->SoftCurrency(); }
+    Store& Shop() { return *Service<Store>::Get(); }
+
+    /// Steers with a finger from the middle of the screen until the player stands within `reach`
+    /// of the point, then lets go and waits for the character to stop.
+    bool WalkTo(Vector3 point, float reach = 0.35f, float seconds = 20) {
+        const Vector2 base = Display::Size() / 2;
+        Input::Get().Press(1, base);
+        RunFrames(2);
+        bool arrived = false;
+        for (int frame = 0; frame < seconds * Time::FramesPerSecond; ++frame) {
+            const Vector3 offset = point - Player().Object().Position();
+            const Vector2 flat(offset.x, offset.z);
+            if (flat.Length() < reach) {
+                arrived = true;
+                break;
+            }
+            const float push = std::min(1.f, flat.Length() / 0.8f) * 90;
+            Input::Get().Move(1, base + flat.Normalized() * push);
+            RunFrames(1);
+        }
+        Input::Get().Release(1, base);
+        RunFrames(12);
+        return arrived;
+    }
+
+    /// Walks through the points in turn, as a player steers round the stations.
+    bool WalkVia(std::initializer_list<Vector2> points) {
+        for (const Vector2 point : points)
+            if (!WalkTo({point.x, 0, point.y}))
+                return false;
+        return true;
+    }
+
+    void Wait(float seconds) { RunFrames(int(seconds * Time::FramesPerSecond)); }
+
+    Vector3 At(std::string_view name, Vector3 offset = {}) {
+        return Named(name).Position().WithY(0) + offset;
+    }
+
+    /// Taps the visible button whose path ends with `name`.
+    bool Tap(std::string_view name) {
+        for (const UIControlInfo& control : UISystem::Get().VisibleControls())
+            if (control.isButton && control.interactable && control.path.ends_with(name)) {
+                const Vector2 centre = control.screenRect.Center();
+                Input::Get().Press(2, centre);
+                RunFrames(2);
+                Input::Get().Release(2, centre);
+                RunFrames(2);
+                return true;
+            }
+        return false;
+    }
+
+    bool Built(std::string_view name) { return Named(name).Get<Buildable>()->IsBuilt(); }
+};
+
+// The routes below keep to the aisles: in front of the lines (z -8.6), between the sundae line's
+// tables and the cake line (z -4.5), and up the east side (x 4.7) to the counter.
+TEST_F(StorePlayTest, ANewPlayerFinishesTheTutorialAndEarnsByTouchesAlone) {
+    ASSERT_TRUE(Boot());
+    Wait(1);
+    Picture("store-first-frame");
+    EXPECT_EQ(UISystem::Get().HitTest(Display::Size() / 2), nullptr) << "the floor steers";
+    EXPECT_EQ(Coins(), 200);
+    TutorialManager& tutorial = *Shop().TutorialManager();
+    EXPECT_EQ(tutorial.CurrentStage(), 1);
+
+    // Stage 1: the scoop pallet and the sundae line's head.
+    ASSERT_TRUE(WalkVia({{-6.6f, -8.3f}}));
+    Wait(1.5f);
+    EXPECT_TRUE(Built("ScoopPallet"));
+    ASSERT_TRUE(WalkVia({{-3.6f, -8.6f}, {-3.6f, -6.6f}}));
+    Wait(1.5f);
+    EXPECT_TRUE(Built("SundaeHead"));
+    Wait(0.5f);
+    Picture("store-stage-2");
+    EXPECT_EQ(tutorial.CurrentStage(), 2);
+
+    // Stage 2: the cherry pallet and the line's second station.
+    ASSERT_TRUE(WalkVia({{-5.5f, -8.6f}, {-5.5f, -5.6f}, {-6.6f, -5.6f}}));
+    Wait(1.5f);
+    EXPECT_TRUE(Built("CherryPallet"));
+    ASSERT_TRUE(WalkVia({{-5.4f, -4.5f}, {-1.0f, -4.5f}, {-1.0f, -6.6f}}));
+    Wait(1.5f);
+    EXPECT_TRUE(Built("SundaeTop"));
+    Wait(4);
+    Picture("store-stage-3");
+    EXPECT_EQ(tutorial.CurrentStage(), 3);
+
+    // Stage 3: the first kiosk opens the store.
+    ASSERT_TRUE(
+        WalkVia({{1.75f, -8.6f}, {4.7f, -8.6f}, {4.7f, 6.3f}, {-1.5f, 6.3f}, {-1.5f, 8.5f}}));
+    Wait(1.5f);
+    EXPECT_TRUE(Built("KioskMiddle"));
+    Wait(1);
+    EXPECT_TRUE(tutorial.AllTutorialBuildablesBuilt());
+    EXPECT_EQ(Coins(), 0);
+
+    // Feed the line with scoops and cherries, then carry the sundaes to the counter.
+    ASSERT_TRUE(WalkVia({{-1.5f, 6.3f}, {4.7f, 6.3f}, {4.7f, -8.6f}, {-5.5f, -8.6f}}));
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(WalkVia({{-5.3f, -8.3f}}));
+        Wait(3);
+        ASSERT_TRUE(WalkVia({{-5.5f, -4.6f}, {-4.55f, -4.7f}}));
+        Wait(2);
+        ASSERT_TRUE(WalkVia({{-5.3f, -5.0f}, {-5.3f, -5.6f}}));
+        Wait(3);
+        ASSERT_TRUE(WalkVia({{-5.3f, -4.6f}, {-1.95f, -4.7f}}));
+        Wait(2);
+        ASSERT_TRUE(WalkVia({{-5.5f, -4.6f}, {-5.5f, -8.3f}}));
+    }
+    Picture("store-stage-4");
+    ASSERT_TRUE(WalkVia({{1.75f, -8.6f}, {0.85f, -8.1f}}));
+    Wait(6);
+    ASSERT_TRUE(WalkVia({{1.75f, -8.6f}, {4.7f, -8.6f}, {4.7f, 3.0f}, {-0.3f, 3.3f}}));
+    Wait(4);
+    Picture("store-serving");
+    // Customers pay with cash on the tray.
+    Wait(25);
+    ASSERT_TRUE(WalkVia({{4.4f, 4.3f}}));
+    Wait(3);
+    EXPECT_GT(Coins(), 0) << "the customers paid";
+    EXPECT_EQ(tutorial.CurrentStage(), 0) << "the first customer ended the tutorial";
+    Picture("store-earning");
+    if (const Ref<MainCameraController> camera = Service<MainCameraController>::Get())
+        fprintf(stderr, "volume %s camera %f %f %f\n",
+                camera->ActiveVolume() ? camera->ActiveVolume()->Object().Name().c_str() : "none",
+                camera->Object().Position().x, camera->Object().Position().y,
+                camera->Object().Position().z);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>());
+}
+
+} // namespace
+} // namespace Vorlan::Testing

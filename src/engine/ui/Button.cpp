@@ -36,8 +36,7 @@ void Button::SetInteractable(bool interactable) {
 void Button::Click() {
     if (!IsInteractable())
         return;
-    if (!_clickSound.empty())
-        Audio::Play(_clickSound);
+    _clickSound.Play();
     // A copy, since an operation may change the button.
     const std::vector<Callback<>> operations = _onClick;
     for (const Callback<>& operation : operations)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SoundName.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
@@ -38,7 +39,7 @@ private:
 
     std::vector<Callback<>> _onClick;
     bool _interactable = true;
-    std::string _clickSound = "GenericClick";
+    SoundName _clickSound{"GenericClick"};
     float _pressedScale = 0.9f;
     Ref<Graphic> _targetGraphic;
     Color _disabledTint{0.62f, 0.62f, 0.62f, 0.8f};

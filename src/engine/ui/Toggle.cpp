@@ -53,8 +53,7 @@ void Toggle::OnRelease(const TouchEvent&, bool click) {
         rect->SetPressScale(1);
     if (!click)
         return;
-    if (!_clickSound.empty())
-        Audio::Play(_clickSound);
+    _clickSound.Play();
     SetIsOn(!_isOn);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SoundName.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
@@ -45,7 +46,7 @@ private:
     Ref<Image> _background;
     std::optional<Color> _onColor, _offColor;
     std::vector<Callback<>> _onValueChanged;
-    std::string _clickSound = "GenericClick";
+    SoundName _clickSound{"GenericClick"};
     Tween _motion;
 };
 

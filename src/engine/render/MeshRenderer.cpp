@@ -4,6 +4,8 @@
 
 #include "engine/render/Glm.h"
 
+#include <algorithm>
+
 namespace Vorlan {
 
 VORLAN_COMPONENT(MeshRenderer);
@@ -20,7 +22,7 @@ void MeshRenderer::Describe(Fields& fields) {
 
 const std::vector<MeshRenderer*>& MeshRenderer::AllEnabled() { return EnabledList<MeshRenderer>(); }
 
-void MeshRenderer::OnCreate() { BuildNodes(); }
+void MeshRenderer::OnCreate() { BuildNodes({}); }
 
 void MeshRenderer::OnEnable() { JoinEnabled(this); }
 
@@ -31,12 +33,17 @@ void MeshRenderer::OnDestroy() { _madeNodes.clear(); }
 void MeshRenderer::SetModel(Asset<Model> newModel) {
     if (newModel.Get() == model.Get())
         return;
-    for (const Ref<SceneObject>& made : _madeNodes)
+    // Objects that the scene declared outlive the model: they go back under the renderer.
+    for (const Ref<SceneObject>& node : _nodes)
+        if (node && std::find(_madeNodes.begin(), _madeNodes.end(), node) == _madeNodes.end())
+            node->SetParent(&Object(), SceneObject::Keep::LocalPose);
+    std::vector<Ref<SceneObject>> doomed = std::move(_madeNodes);
+    for (const Ref<SceneObject>& made : doomed)
         if (made)
             made->Destroy();
     _madeNodes.clear();
     model = newModel;
-    BuildNodes();
+    BuildNodes(doomed);
 }
 
 void MeshRenderer::SetColor(std::string_view slot, Color slotColor) {
@@ -57,7 +64,7 @@ void MeshRenderer::Tick(float deltaTime) {
         _stripePhase = Repeat(_stripePhase + GetFloat("_BeltSpeed") * deltaTime, 1);
 }
 
-void MeshRenderer::BuildNodes() {
+void MeshRenderer::BuildNodes(const std::vector<Ref<SceneObject>>& doomed) {
     _nodes.clear();
     if (!model)
         return;
@@ -66,6 +73,15 @@ void MeshRenderer::BuildNodes() {
         // A node that the scene declares anywhere below the renderer is adopted and moved to its
         // place, so that content can hide a hat or hang a prop on a hand.
         SceneObject* object = parent ? Object().Find(node.name).Get() : nullptr;
+        // Not one that belongs to a model held further down, such as a prop in a hand.
+        for (const SceneObject* up = object ? object->Parent() : nullptr; up && up != &Object();
+             up = up->Parent())
+            if (up->Get<MeshRenderer>())
+                object = nullptr;
+        // Nor one of the last model's, which goes at the end of the frame.
+        for (const Ref<SceneObject>& gone : doomed)
+            if (object && gone && (object == gone.Get() || object->IsDescendantOf(*gone)))
+                object = nullptr;
         if (object && object->Parent() != parent)
             object->SetParent(parent, SceneObject::Keep::LocalPose);
         if (!object && parent) {

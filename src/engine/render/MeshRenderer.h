@@ -53,7 +53,8 @@ protected:
 private:
     friend class Renderer;
 
-    void BuildNodes();
+    /// Leaves out `doomed`: objects of the last model, destroyed at the end of the frame.
+    void BuildNodes(const std::vector<Ref<SceneObject>>& doomed);
     void Tick(float deltaTime);
 
     std::vector<Ref<SceneObject>> _nodes; ///< Indexed like `Model::Nodes()`.

@@ -8,6 +8,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIFixture.h"
 
+#include <fmt/core.h>
+
 namespace Vorlan::Testing {
 namespace {
 
@@ -286,6 +288,33 @@ TEST_F(TouchRoutingTest, AWorldCanvasIsPlacedByItsObjectAndSeenThroughTheCamera)
     distance = -5;
     RunFrames(1);
     EXPECT_EQ(UISystem::Get().HitTest(seen.Center()), nullptr);
+}
+
+TEST_F(TouchRoutingTest, AFieldTakesOnlyWhatItsContentTypeAllows) {
+    struct Case {
+        const char* type;
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"Standard", "Hi\nthere\t!", "Hithere!"}, {"IntegerNumber", "-12a3-", "-123"},
+        {"Alphanumeric", "Ab_9 ü", "Ab9"},        {"Name", "Jo-Ann O'Neil 7", "Jo-Ann O'Neil "},
+        {"Email", "a b@c.de", "ab@c.de"},         {"Password", "pa ss", "pa ss"},
+    };
+    std::string fields = "[";
+    for (size_t i = 0; i < std::size(cases); ++i)
+        fields += fmt::format(R"({}{{"name": "{}", "RectTransform": {{}}, "Image": {{}},
+            "InputField": {{"contentType": "{}"}}}})",
+                              i ? "," : "", cases[i].type, cases[i].type);
+    LoadCanvas(fields + "]");
+    for (const Case& c : cases) {
+        InputField& field = *Object(c.type).Get<InputField>();
+        field.Select();
+        Input::Get().Type(c.typed);
+        RunFrames(1);
+        EXPECT_EQ(field.GetText(), c.kept) << c.type;
+        field.Deselect();
+    }
 }
 
 } // namespace

@@ -141,7 +141,7 @@ void Runner::Run(const Command& command) {
     else if (name == "drag")
         Drag({n[0], n[1]}, {n[2], n[3]}, n[4]);
     else if (name == "type")
-        Type(text);
+        TypeIntoField(text);
     else if (name == "pause" || name == "resume")
         SetPaused(name == "pause");
     else if (name == "network")
@@ -292,6 +292,12 @@ void Runner::Drag(Vector2 from, Vector2 to, float seconds) {
     }
     Input::Get().Release(id, to);
     Frame();
+}
+
+void Runner::TypeIntoField(const std::string& text) {
+    if (!UISystem::Get().SelectedField())
+        Fail("no field is selected to type into: tap one first");
+    Type(text);
 }
 
 void Runner::Type(const std::string& text) {

@@ -59,6 +59,8 @@ private:
     void Walk(const std::string& name);
     void Tap(const std::string& name);
     void Drag(Vector2 from, Vector2 to, float seconds);
+    void TypeIntoField(const std::string& text);
+    /// Types whether or not a field listens, as a monkey does.
     void Type(const std::string& text);
     void SetPaused(bool paused);
     void SetNetwork(bool on);

@@ -27,12 +27,15 @@ ScrollRect& RecyclingList::Scroller() const {
 
 void RecyclingList::OnCreate() {
     if (RectTransform* content = Scroller().Content()) {
+        // The content spans the view across, and the list sets its length.
         if (_vertical) {
             content->SetAnchors({0, 1}, {1, 1});
             content->SetPivot({0.5f, 1});
+            content->SetSizeDelta({0, content->SizeDelta().y});
         } else {
             content->SetAnchors({0, 0}, {0, 1});
             content->SetPivot({0, 0.5f});
+            content->SetSizeDelta({content->SizeDelta().x, 0});
         }
     }
 }
@@ -72,6 +75,8 @@ void RecyclingList::ReloadData(float normalizedPosition) {
     _active.clear();
     _sizes.clear();
     _offsets.clear();
+    // Sources size their rows by the view, which may only now have become active.
+    Scroller().Viewport().ForceUpdate();
     RecyclingListSource* source = _sourceOwner ? _source : nullptr;
     const int count = source ? std::max(0, source->GetNumberOfCells(*this)) : 0;
     float at = _paddingStart;

@@ -1,7 +1,9 @@
+#include "engine/base/Log.h"
 #include "engine/platform/HiddenDisplay.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/EngineFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/DebugPanel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -261,6 +263,27 @@ TEST_F(DrawTest, ShowsTheDebugPanelOverTheGame) {
     // The shade darkens whatever is below.
     const Color corner = At({4, 4});
     EXPECT_LT(corner.r + corner.g + corner.b, 0.5f);
+    Log::Filtered("Network",
+                  "AzureRequest: GetTitleData {{\"Keys\": [\"MajorFeatures\", \"MiscFeatures\"]}}");
+    Log::Filtered("Pubnub",
+                  "Subscribed to channel clan-1234 and the player's own presence channel");
+    Log::Error("Null Config.UIColorConfig!");
+    Log::Info("Level 3 started");
+    for (SceneObject* object : Scenes::AllObjects())
+        if (object->Name() == "LogTab")
+            object->Get<Button>()->Click();
+    RunFrames(40);
+    engine->RunFrame(Engine::Drawing::Draw);
+    pixels = Renderer::Get().ReadPixels();
+    Keep("ui-debug-log");
+    // The error line shows in red among the others.
+    int red = 0;
+    for (float y = 100; y < 900; ++y)
+        for (float x = 10; x < 530; ++x) {
+            const Color c = At({x, y});
+            red += c.r > 0.6f && c.g < 0.5f && c.b < 0.5f;
+        }
+    EXPECT_GT(red, 20);
     DebugPanel::Close();
     DebugPanel::RemoveAll();
 }

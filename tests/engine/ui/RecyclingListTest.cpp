@@ -56,6 +56,8 @@ protected:
             for (int i = 0; i < index; ++i)
                 start += (i % 10 ? 100 : 200) + 10;
             EXPECT_NEAR(top - cell->Get<RectTransform>()->CanvasRect().max.y, start, 0.01f);
+            // Across, a row spans the view exactly.
+            EXPECT_NEAR(cell->Get<RectTransform>()->Width(), 600, 0.01f);
         }
         return indices;
     }

@@ -79,7 +79,7 @@ void Collider::OnDisable() {
 
 void Collider::OnHierarchyChanged() {
     if (_shape && PhysicsWorld::Exists())
-        PhysicsWorld::Get().MarkHierarchyChanged();
+        PhysicsWorld::Get().MarkHierarchyChanged(*this);
 }
 
 Ref<Rigidbody> Collider::AttachedRigidbody() const {

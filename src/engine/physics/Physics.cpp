@@ -16,7 +16,7 @@ constexpr float longestCast = 10000;
 PhysicsWorld::State& Prepared() {
     PhysicsWorld::State& state = PhysicsWorld::Get().GetState();
     // Colliders added since the last step are seen at once, where their objects stand.
-    if (state.structureDirty)
+    if (!state.unresolved.empty())
         state.Sync();
     return state;
 }

@@ -196,7 +196,7 @@ void PhysicsWorld::State::Refilter() {
 }
 
 void PhysicsWorld::State::Sync() {
-    if (structureDirty)
+    if (!unresolved.empty())
         ResolveOwners();
     for (const std::unique_ptr<PhysicsShape>& shape : shapes)
         RefreshShape(*shape);
@@ -206,9 +206,20 @@ void PhysicsWorld::State::Sync() {
         RefreshJoint(*joint);
 }
 
+void PhysicsWorld::State::Unresolve(PhysicsShape& shape) {
+    if (!std::exchange(shape.unresolved, true))
+        unresolved.push_back(&shape);
+}
+
+void PhysicsWorld::State::UnresolveBelow(SceneObject& object) {
+    for (const Ref<Collider>& collider : object.GetAllInChildren<Collider>())
+        if (collider->_shape)
+            Unresolve(*collider->_shape);
+}
+
 void PhysicsWorld::State::ResolveOwners() {
-    structureDirty = false;
-    for (const std::unique_ptr<PhysicsShape>& shape : shapes) {
+    for (PhysicsShape* const shape : std::exchange(unresolved, {})) {
+        shape->unresolved = false;
         PhysicsBody* owner = nullptr;
         for (SceneObject* object = &shape->collider->Object(); object && !owner;
              object = object->Parent())
@@ -217,8 +228,8 @@ void PhysicsWorld::State::ResolveOwners() {
         if (owner == shape->body)
             continue;
         if (PhysicsBody* old = shape->body) {
-            std::erase(old->solids, shape.get());
-            std::erase(old->triggers, shape.get());
+            std::erase(old->solids, shape);
+            std::erase(old->triggers, shape);
             old->shapeDirty = true;
         }
         // The shape's own object, if it has one, changes kind: make it anew.
@@ -609,6 +620,7 @@ void PhysicsWorld::State::RemoveShape(PhysicsShape& shape) {
         body->appliedLayer = -1;
     }
     PlaceInWorld(shape, false);
+    std::erase(unresolved, &shape);
     shape.collider->_shape = nullptr;
     std::erase_if(shapes,
                   [&](const std::unique_ptr<PhysicsShape>& s) { return s.get() == &shape; });
@@ -626,10 +638,10 @@ void PhysicsWorld::State::RemoveBody(PhysicsBody& body) {
             shape->body = nullptr;
             shape->childIndex = -1;
             shape->key = {};
+            Unresolve(*shape); // a body further up may take it
         }
     body.rigidbody->_body = nullptr;
     std::erase_if(bodies, [&](const std::unique_ptr<PhysicsBody>& b) { return b.get() == &body; });
-    structureDirty = true;
 }
 
 void PhysicsWorld::State::RemoveJoint(PhysicsJoint& joint) {

@@ -70,6 +70,7 @@ struct PhysicsShape {
     uint32_t poseVersion = ~0u;
     int appliedLayer = -1;
     bool inWorld = false;
+    bool unresolved = false; ///< Waits to learn which body it belongs to.
 };
 
 /// One registered body.
@@ -170,10 +171,15 @@ struct PhysicsWorld::State {
     std::vector<std::unique_ptr<Detail::PhysicsJoint>> joints;
     std::array<uint32_t, 32> ignored{}; ///< The layer matrix: bit b of row a ignores a with b.
     Vector3 gravity{0, -9.81f, 0};
-    bool structureDirty = true;
+    /// Shapes that may belong to another body now: new ones, moved ones, and those of bodies
+    /// that came or went.
+    std::vector<Detail::PhysicsShape*> unresolved;
     uint32_t nextSerial = 1;
     std::vector<Detail::ColliderPair> triggerPairs, contactPairs;
 
+    void Unresolve(Detail::PhysicsShape& shape);
+    /// The registered colliders on the object and below it.
+    void UnresolveBelow(SceneObject& object);
     void RemoveShape(Detail::PhysicsShape& shape);
     void RemoveBody(Detail::PhysicsBody& body);
     void RemoveJoint(Detail::PhysicsJoint& joint);

@@ -329,8 +329,8 @@ void PhysicsWorld::Add(Collider& collider) {
     shape->collider = &collider;
     shape->serial = collider._serial;
     collider._shape = shape.get();
+    _state->Unresolve(*shape);
     _state->shapes.push_back(std::move(shape));
-    _state->structureDirty = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -345,7 +345,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     state->rigidbody = &body;
     body._body = state.get();
     _state->bodies.push_back(std::move(state));
-    _state->structureDirty = true;
+    _state->UnresolveBelow(body.Object());
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
@@ -367,6 +367,11 @@ void PhysicsWorld::Remove(Joint& joint) {
         _state->RemoveJoint(*joint._joint);
 }
 
-void PhysicsWorld::MarkHierarchyChanged() { _state->structureDirty = true; }
+void PhysicsWorld::MarkHierarchyChanged(Collider& collider) {
+    if (collider._shape)
+        _state->Unresolve(*collider._shape);
+}
+
+void PhysicsWorld::MarkHierarchyChanged(Rigidbody& body) { _state->UnresolveBelow(body.Object()); }
 
 } // namespace Vorlan

@@ -44,8 +44,9 @@ private:
     void Remove(Rigidbody& body);
     void Add(Joint& joint);
     void Remove(Joint& joint);
-    /// A collider or a body changed parents, so the shapes of bodies are sorted out again.
-    void MarkHierarchyChanged();
+    /// The collider, or those below the body, may belong to another body now.
+    void MarkHierarchyChanged(Collider& collider);
+    void MarkHierarchyChanged(Rigidbody& body);
 
     std::unique_ptr<State> _state;
     int64_t _steps = 0;

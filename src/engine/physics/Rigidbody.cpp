@@ -83,7 +83,7 @@ void Rigidbody::OnDisable() {
 
 void Rigidbody::OnHierarchyChanged() {
     if (_body && PhysicsWorld::Exists())
-        PhysicsWorld::Get().MarkHierarchyChanged();
+        PhysicsWorld::Get().MarkHierarchyChanged(*this);
 }
 
 void Rigidbody::SetVelocity(Vector3 velocity) {

@@ -102,5 +102,29 @@ TEST_F(CastTest, ACastFindsTheChildColliderOfABodyAndTheBody) {
     EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
 }
 
+TEST_F(CastTest, AColliderBelongsToTheNearestBodyAboveItAsTheyComeAndGo) {
+    SceneObject& cart = Make("Cart", {0, 0, 5});
+    SceneObject& crate = Make("Crate", {0, 0, 5}, &cart);
+    Box(crate, Vector3::One);
+    const auto bodyHit = [] {
+        RaycastHit hit;
+        EXPECT_TRUE(Physics::Raycast(Ray{{0, 0, 10}, {0, 0, -1}}, hit));
+        return hit.rigidbody.Get();
+    };
+    EXPECT_EQ(bodyHit(), nullptr); // static until a body comes
+    Rigidbody& cartBody = Body(cart, true);
+    EXPECT_EQ(bodyHit(), &cartBody);
+    Rigidbody& crateBody = Body(crate, true);
+    EXPECT_EQ(bodyHit(), &crateBody);
+    crateBody.SetEnabled(false);
+    EXPECT_EQ(bodyHit(), &cartBody);
+    SceneObject& trolley = Make("Trolley", {0, 0, 5});
+    Rigidbody& trolleyBody = Body(trolley, true);
+    crate.SetParent(&trolley);
+    EXPECT_EQ(bodyHit(), &trolleyBody);
+    trolleyBody.SetEnabled(false);
+    EXPECT_EQ(bodyHit(), nullptr);
+}
+
 } // namespace
 } // namespace Vorlan::Testing

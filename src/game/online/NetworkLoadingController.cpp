@@ -1,0 +1,296 @@
+#include "game/online/NetworkLoadingController.h"
+
+#include "game/core/AppVersion.h"
+#include "game/core/Service.h"
+#include "game/core/network/NetworkService.h"
+#include "game/core/titledata/TitleDataService.h"
+#include "game/online/BackendCalls.h"
+#include "game/online/PlayfabUtils.h"
+#include "game/online/ProfileService.h"
+
+#include "services/ServiceHub.h"
+#include "services/device/DeviceIdentity.h"
+#include "services/playfab/PlayFabClient.h"
+
+#include "shared/SharedGameConsts.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Time.h"
+
+namespace Vorlan {
+namespace {
+
+VORLAN_COMPONENT(NetworkLoadingController);
+
+namespace Consts = ClientServerShared::SharedGameConsts;
+
+/// The value of a user-data record in a combined-info payload, when it has one.
+std::optional<std::string> UserDataValue(const Json& data, std::string_view key) {
+    const Json& value = data[key]["Value"];
+    if (!value.IsString() || value.AsString().empty())
+        return std::nullopt;
+    return value.AsString();
+}
+
+} // namespace
+
+void NetworkLoadingController::OnCreate() { Service<OnlineConnection>::Register(this); }
+
+void NetworkLoadingController::OnDestroy() { Service<OnlineConnection>::Unregister(this, true); }
+
+bool NetworkLoadingController::IsLoggedIn() const {
+    return ServiceHub::Exists() && ServiceHub::Get().PlayFab().IsLoggedIn();
+}
+
+bool NetworkLoadingController::HasConnectivity() const {
+    const Ref<NetworkService> network = Service<NetworkService>::Get();
+    return network && network->HasConnectivity();
+}
+
+ClientPlayerInfo* NetworkLoadingController::PlayerInfo() const {
+    const Ref<ProfileService> profile = Service<ProfileService>::Get();
+    return profile ? profile->GetClientPlayerInfo() : nullptr;
+}
+
+void NetworkLoadingController::ConnectToRemoteServices(Callback<bool> onComplete) {
+    _onComplete = std::move(onComplete);
+    _running = true;
+    Log::Info("Playfab Login..");
+    if (!HasConnectivity())
+        return SyncEntity();
+    Login();
+}
+
+void NetworkLoadingController::Login() {
+    Log::Filtered("Network", "PlayfabRequest: Logging in to playfab..");
+    const std::string device = DeviceIdentity::UniqueId(Engine::DataDirectory());
+    BackendCalls::CallPlayFab(
+        "Client/LoginWithAndroidDeviceID",
+        {{"AndroidDeviceId", device},
+         {"CreateAccount", true},
+         {"InfoRequestParameters", PlayfabUtils::PlayerCombinedInfoRequestParams()}},
+        "PlayfabRequest: LoginWithAndroidDeviceID",
+        {this, &NetworkLoadingController::OnLoginSuccess},
+        {this, [this](const PlayFab::Error& error) {
+             Log::Error("Error logging into playfab: {}", error.GenerateErrorReport());
+             if (!HasConnectivity())
+                 return NewPlayerStep();
+             Log::Error("Failed playfab login!, retrying in 5 seconds..");
+             _retryLoginAt = Time::Now() + cLoginRetrySeconds;
+         }});
+}
+
+void NetworkLoadingController::Update() {
+    if (!_retryLoginAt || Time::Now() < *_retryLoginAt)
+        return;
+    _retryLoginAt.reset();
+    // The loop ends when connectivity is lost; the chain goes on logged out.
+    if (HasConnectivity())
+        Login();
+    else
+        NewPlayerStep();
+}
+
+void NetworkLoadingController::OnLoginSuccess(const Json& result) {
+    _newPlayfabAccount = result["NewlyCreated"].IsBool() && result["NewlyCreated"].AsBool();
+    Log::Filtered("Network", "Successfully logged into playfab as {} user",
+                  _newPlayfabAccount ? "NEW" : "EXISTING");
+    ServiceHub::Get().ConnectMessagingToSession();
+    const Json& entity = result["EntityToken"]["Entity"];
+    ClientPlayerInfo::SetPlayerIDsFromRemote(
+        result["PlayFabId"].IsString() ? std::optional(result["PlayFabId"].AsString())
+                                       : std::nullopt,
+        entity["Id"].IsString() ? std::optional(entity["Id"].AsString()) : std::nullopt);
+    bool initialised = false;
+    if (!_newPlayfabAccount) {
+        ProcessCombinedInfo(result["InfoResultPayload"]);
+        if (ClientPlayerInfo* info = PlayerInfo())
+            initialised = info->GetClientReadOnlyPlayerData().Data().InitizedRemotely;
+    }
+    if (!initialised)
+        BackendCalls::CallServerFunction("NewPlayerInitialize",
+                                         {{"titleDataVersion", TitleDataVersion()}},
+                                         "AzureRequest: NewPlayerInitialize", nullptr, nullptr);
+    NewPlayerStep();
+}
+
+void NetworkLoadingController::ProcessCombinedInfo(const Json& payload) {
+    ClientPlayerInfo* info = PlayerInfo();
+    if (!info || !payload.IsObject())
+        return;
+    try {
+        if (const auto data = UserDataValue(payload["UserData"], Consts::PLAYER_DATA_KEY)) {
+            info->GetClientPlayerData().Data() =
+                ClientServerShared::PlayerData::CreateFromJson(*data);
+            info->GetClientPlayerData().Save();
+        }
+        const Json& readOnly = payload["UserReadOnlyData"];
+        if (const auto data = UserDataValue(readOnly, Consts::READONLY_PLAYER_DATA_KEY)) {
+            info->GetClientReadOnlyPlayerData().RefreshFromJSON(*data);
+        } else if (!readOnly[Consts::READONLY_PLAYER_DATA_KEY].IsObject()) {
+            Log::Info("No ReadOnlyPlayerData with key {} was found, probably a new player",
+                      Consts::READONLY_PLAYER_DATA_KEY);
+            info->GetClientReadOnlyPlayerData().Data() = {};
+            info->GetClientReadOnlyPlayerData().SaveLocally();
+        }
+    } catch (const JsonError& error) {
+        // What the game had stays.
+        Log::Error("The player's records from the backend are not read: {}", error.what());
+    }
+}
+
+void NetworkLoadingController::NewPlayerStep() {
+    if (!IsLoggedIn() || !_newPlayfabAccount) {
+        if (IsLoggedIn())
+            Log::Info("Not a new account, so not running contents of PlayfabNewUserRoutine()");
+        return SyncEntity();
+    }
+    Log::Info("Brand new account, updating display name to somthing user friendly");
+    const std::string name = "Player";
+    BackendCalls::CallPlayFab(
+        "Client/UpdateUserTitleDisplayName", {{"DisplayName", name}},
+        "PlayfabRequest: UpdateUserTitleDisplayNameRequest",
+        {this,
+         [this](const Json& reply) {
+             BackendCalls::CallServerFunction(
+                 "UpdateDisplayName", {{"newDisplayName", reply["DisplayName"]}},
+                 "AzureRequest: UpdateDisplayName", {this, [this] { SyncEntity(); }},
+                 {this, [this](const ErrorCodes::VorlanError& error) {
+                      Log::Error("Error setting DisplayName '{}' for NEW player. Errorcode = '{}'",
+                                 "Player", error.ToString());
+                      SyncEntity();
+                  }});
+         }},
+        {this, [this](const PlayFab::Error& error) {
+             Log::Error("Error setting DisplayName '{}' for NEW player. Errorcode = '{}'", "Player",
+                        ErrorCodes::VorlanError(error).ToString());
+             SyncEntity();
+         }});
+}
+
+/// The step sends its request and the chain goes on; the answer is handled when it comes.
+void NetworkLoadingController::SyncEntity() {
+    if (IsLoggedIn())
+        BackendCalls::CallPlayFab(
+            "Profile/GetProfile",
+            {{"Entity",
+              {{"Id", ClientPlayerInfo::TitlePlayerID()}, {"Type", "title_player_account"}}},
+             {"DataAsObject", false}},
+            "PlayfabRequest: GetEntityProfileRequest",
+            {this, [this](const Json& reply) { ProcessEntityProfile(reply["Profile"]); }}, nullptr);
+    FetchTitleData();
+}
+
+/// The newer of the two entity records wins; a tie changes nothing.
+void NetworkLoadingController::ProcessEntityProfile(const Json& profile) {
+    ClientPlayerInfo* info = PlayerInfo();
+    if (!info)
+        return;
+    const Json& objects = profile["Objects"];
+    if (!objects.IsObject())
+        return Log::Error("No entity objects found");
+    ClientEntityData& entity = info->GetClientEntityData();
+    try {
+        const Json& data = objects[ClientServerShared::ProfileEntityData::PLAYFAB_KEY];
+        if (!data["EscapedDataObject"].IsString()) {
+            Log::Error("No entity object found with key '{}'",
+                       ClientServerShared::ProfileEntityData::PLAYFAB_KEY);
+            UploadEntity();
+        } else {
+            const auto remote = ClientServerShared::ProfileEntityData::FromJson(
+                data["EscapedDataObject"].AsString());
+            const Vorlan::DateTime local = entity.Data().LastUpdated;
+            if (remote.LastUpdated == local) {
+                Log::Info("Entity Data is in sync");
+            } else if (remote.LastUpdated < local) {
+                Log::Info("Local entity data '{}' is more up to date than remote '{}', "
+                          "uploading..",
+                          local.ToString(), remote.LastUpdated.ToString());
+                UploadEntity();
+            } else {
+                Log::Info("Remote entity data '{}' is more up to date than local '{}', using "
+                          "remote data instead of local",
+                          remote.LastUpdated.ToString(), local.ToString());
+                entity.Data() = remote;
+                entity.SaveLocally();
+            }
+        }
+        const Json& readOnly = objects[ClientServerShared::ReadOnlyEntityData::PLAYFAB_KEY];
+        if (readOnly["EscapedDataObject"].IsString()) {
+            entity.ReadOnlyData() = ClientServerShared::ReadOnlyEntityData::FromJson(
+                readOnly["EscapedDataObject"].AsString());
+            entity.SaveLocally();
+        } else {
+            Log::Error("No entity object found with key '{}'",
+                       ClientServerShared::ReadOnlyEntityData::PLAYFAB_KEY);
+        }
+    } catch (const JsonError& error) {
+        Log::Error("The entity records from the backend are not read: {}", error.what());
+    }
+}
+
+void NetworkLoadingController::UploadEntity() {
+    ClientPlayerInfo* info = PlayerInfo();
+    if (!info)
+        return;
+    BackendCalls::CallPlayFab(
+        "Object/SetObjects",
+        {{"Entity", {{"Id", ClientPlayerInfo::TitlePlayerID()}, {"Type", "title_player_account"}}},
+         {"Objects",
+          Json::Array({{{"ObjectName", ClientServerShared::ProfileEntityData::PLAYFAB_KEY},
+                        {"EscapedDataObject", info->GetClientEntityData().Data().ToJson()}}})}},
+        "PlayfabRequest: SetObjectsRequest",
+        {this, [](const Json&) { Log::Info("Successfully uploaded ClientEntityData to playfab"); }},
+        {this, [](const PlayFab::Error& error) {
+             Log::Error("ClientEntityData.RefreshFromRemote error: {}", error.errorMessage);
+         }});
+}
+
+void NetworkLoadingController::FetchTitleData() {
+    if (!IsLoggedIn() || !HasConnectivity())
+        return Finish();
+    Log::Info("Attempting fetch of TitleData from playfab..");
+    BackendCalls::CallPlayFab(
+        "Client/GetTitleData", Json::Object(), "PlayfabRequest: GetTitleData",
+        {this,
+         [this](const Json& reply) {
+             const Json& value = reply["Data"][TitleDataVersion()];
+             if (!value.IsString()) {
+                 Log::Error("No Title Data Found!");
+             } else {
+                 try {
+                     TitleDataService::SetCurrentTitleData(
+                         ClientServerShared::VorlanTitleData::CreateFromJson(value.AsString()));
+                 } catch (const JsonError& error) {
+                     Log::Error("The title data is not read, keeping the current one: {}",
+                                error.what());
+                 }
+             }
+             Finish();
+         }},
+        {this, [this](const PlayFab::Error&) { Finish(); }});
+}
+
+void NetworkLoadingController::Finish() {
+    _running = false;
+    _initialNetworkLoadComplete = true;
+    Log::Info("Connected to all services complete!");
+    _onComplete(true);
+}
+
+void NetworkLoadingController::RefreshPotentialMissedData(Callback<> onComplete) {
+    BackendCalls::CallPlayFab(
+        "Client/GetPlayerCombinedInfo",
+        {{"PlayFabId", ClientPlayerInfo::MasterPlayerID()},
+         {"InfoRequestParameters", PlayfabUtils::PlayerCombinedInfoRequestParams()}},
+        "PlayfabRequest: GetPlayerCombinedInfoRequest",
+        {this,
+         [this, onComplete](const Json& reply) {
+             ProcessCombinedInfo(reply["InfoResultPayload"]);
+             onComplete();
+         }},
+        {this, [onComplete](const PlayFab::Error&) { onComplete(); }});
+}
+
+} // namespace Vorlan

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/core/network/OnlineConnection.h"
+
+#include "engine/base/Json.h"
+
+#include <optional>
+
+namespace Vorlan {
+
+class ClientPlayerInfo;
+
+/// Brings the player from logged out to online: the device-id login (retried every five seconds
+/// while there is a connection), the set-up of a new player, the sync of the entity record and
+/// the title data; messaging connects right after the login. The chain goes on past a failed
+/// step, since each later step checks the login for itself. Clans, the social sign-ins, the
+/// catalog and friends join the chain as those features arrive.
+class NetworkLoadingController : public OnlineConnection {
+public:
+    bool IsLoggedIn() const override;
+    void RefreshPotentialMissedData(Callback<> onComplete) override;
+    void ConnectToRemoteServices(Callback<bool> onComplete) override;
+
+    bool InitialNetworkLoadComplete() const { return _initialNetworkLoadComplete; }
+    /// Whether the last login made the account.
+    bool NewPlayfabAccount() const { return _newPlayfabAccount; }
+
+    static constexpr double cLoginRetrySeconds = 5;
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void Login();
+    void OnLoginSuccess(const Json& result);
+    void NewPlayerStep();
+    void SyncEntity();
+    void ProcessEntityProfile(const Json& profile);
+    void UploadEntity();
+    void FetchTitleData();
+    void Finish();
+    void ProcessCombinedInfo(const Json& payload);
+    bool HasConnectivity() const;
+    ClientPlayerInfo* PlayerInfo() const;
+
+    bool _initialNetworkLoadComplete = false;
+    bool _newPlayfabAccount = false;
+    bool _running = false;
+    std::optional<double> _retryLoginAt;
+    Callback<bool> _onComplete;
+};
+
+} // namespace Vorlan

@@ -48,7 +48,7 @@ struct AudioSystem::Device {
     std::map<const SoundGroup*, std::vector<ALuint>> buffers;
     std::set<std::string, std::less<>> reported;
     uint64_t plays = 0;
-    bool paused = false, muted = false;
+    bool paused = false, muted = false, preloaded = false;
     float volume = 1;
     /// Its own source, so that whether the game has sound never changes the
     /// game's random draws.
@@ -186,7 +186,20 @@ struct AudioSystem::Device {
         return *oldest;
     }
 
+    /// Renders every group once, on the first frame, so that no sound's first play holds up a
+    /// frame in the middle of the game.
+    void Preload() {
+        preloaded = true;
+        if (!IsOpen() || !Assets::Exists())
+            return;
+        for (const std::string& name : Assets::Get().Names(SoundGroup::Kind))
+            if (const SoundGroup* group = Find(name))
+                Buffers(*group);
+    }
+
     void Update() {
+        if (!preloaded)
+            Preload();
         if (paused)
             return;
         // Those due start in the order they were asked for; a start may queue no

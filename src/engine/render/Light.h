@@ -19,7 +19,7 @@ public:
     /// How dark a full shadow is: 0 none, 1 only ambient light left.
     float shadowStrength = 0.75f;
     /// Shadows reach this far from the camera's focus; farther objects cast none.
-    float shadowDistance = 40;
+    float shadowDistance = 30;
 
 protected:
     void OnEnable() override;

@@ -24,8 +24,8 @@ namespace Vorlan {
 // strong GPU; the levels above buy sharper, softer shadows, smoother edges and farther views.
 const std::array<QualitySettings, Renderer::LevelCount> Renderer::Levels{{
     {"Low", false, 512, 0, 1, 0.6f, 0.5f},
-    {"Medium", true, 1024, 1, 1, 0.8f, 0.75f},
-    {"High", true, 2048, 4, 2, 1, 1},
+    {"Medium", true, 1024, 4, 1, 0.8f, 0.75f},
+    {"High", true, 2048, 9, 2, 1, 1},
     {"Ultra", true, 4096, 9, 4, 1, 1},
 }};
 

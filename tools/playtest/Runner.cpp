@@ -50,6 +50,7 @@ Json Rounded(float value) { return std::round(double(value) * 1000) / 1000; }
 
 } // namespace
 
+/// The data folder of a run that was given none, removed when the run ends.
 struct TemporaryData {
     Files::TemporaryDirectory folder;
 };

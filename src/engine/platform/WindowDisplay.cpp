@@ -43,6 +43,8 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
 
 } // namespace
 
+/// The SDL window and what goes with it: the GL context, the rumble device, and the fingers on
+/// the glass by SDL's id.
 struct WindowDisplay::Window {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;

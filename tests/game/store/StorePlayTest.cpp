@@ -1,4 +1,7 @@
 #include "engine/platform/Input.h"
+
+#include <algorithm>
+
 #include "engine/ui/UISystem.h"
 #include "game/store/Store.h"
 #include "game/store/agents/CustomerAI.h"
@@ -9,8 +12,6 @@
 #include "game/store/items/ItemStack.h"
 #include "game/store/player/PlayerController.h"
 #include "game/support/PictureFixture.h"
-#include "game/world/camera/CameraConfigVolume.h"
-#include "game/world/camera/CameraController.h"
 #include "game/world/tutorial/TutorialManager.h"
 
 namespace Vorlan::Testing {
@@ -51,6 +52,13 @@ protected:
         }
         Input::Get().Release(1, base);
         RunFrames(12);
+        if (!arrived) {
+            const Vector3 at = Player().Object().Position();
+            const SceneObject* hit = UISystem::Get().HitTest(base);
+            ADD_FAILURE() << "stuck at " << at.x << ", " << at.z << " on the way to " << point.x
+                          << ", " << point.z << (hit ? " under " + hit->Path() : std::string())
+                          << (Service<PlayerController>::Get()->MovementLocked() ? " locked" : "");
+        }
         return arrived;
     }
 
@@ -153,11 +161,58 @@ TEST_F(StorePlayTest, ANewPlayerFinishesTheTutorialAndEarnsByTouchesAlone) {
     EXPECT_GT(Coins(), 0) << "the customers paid";
     EXPECT_EQ(tutorial.CurrentStage(), 0) << "the first customer ended the tutorial";
     Picture("store-earning");
-    if (const Ref<MainCameraController> camera = Service<MainCameraController>::Get())
-        fprintf(stderr, "volume %s camera %f %f %f\n",
-                camera->ActiveVolume() ? camera->ActiveVolume()->Object().Name().c_str() : "none",
-                camera->Object().Position().x, camera->Object().Position().y,
-                camera->Object().Position().z);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>());
+}
+
+TEST_F(StorePlayTest, AHiredWorkerKeepsTheLineFedAndAHeadIsUpgraded) {
+    ASSERT_TRUE(Boot());
+    for (const char* name :
+         {"ScoopPallet", "SundaeHead", "CherryPallet", "SundaeTop", "KioskMiddle"}) {
+        Buildable& station = *Named(name).Get<Buildable>();
+        station.GiveCashToBuildable(station.CashRemaining());
+        Wait(0.2f);
+    }
+    Service<CurrencyService>::Get()->SetBalances(1000, 0);
+    Wait(12);
+
+    // The hiring desk: stand still on its spot and the applicant's CV opens.
+    ASSERT_TRUE(WalkVia({{1.75f, -8.6f}, {6.2f, -8.6f}, {6.2f, -6.9f}}));
+    WorkerManager& workers = *Shop().WorkerManager();
+    for (int second = 0; second < 30 && !workers.GetFirstInHireQueue(); ++second)
+        Wait(1);
+    ASSERT_NE(workers.GetFirstInHireQueue(), nullptr) << "an applicant queued";
+    WalkTo({6.2f, 0, -5.2f}, 0.6f, 5);
+    Wait(3);
+    EXPECT_TRUE(Service<PlayerController>::Get()->MovementLocked()) << "the CV is open";
+    Picture("store-cv-screen");
+    ASSERT_TRUE(Tap("HireButton"));
+    Wait(1);
+    Picture("store-hired");
+    Wait(3);
+    ASSERT_TRUE(WalkVia({{6.2f, -6.6f}}));
+    EXPECT_FALSE(Service<PlayerController>::Get()->MovementLocked());
+    const auto hired = std::ranges::count_if(
+        workers.Workers(), [](const Ref<WorkerAI>& worker) { return worker->IsHired(); });
+    EXPECT_EQ(hired, 1);
+
+    // The worker carries scoops and cherries to the line while the player is away.
+    ASSERT_TRUE(WalkVia({{4.7f, -8.6f}, {-3.0f, -8.9f}}));
+    WalkTo({-3.6f, 0, -8.35f}, 0.5f, 5);
+    Wait(3);
+    EXPECT_TRUE(Service<PlayerController>::Get()->MovementLocked()) << "the upgrade screen is open";
+    Picture("store-upgrade-screen");
+    ASSERT_TRUE(Tap("UpgradeButton"));
+    Wait(1.5f);
+    EXPECT_EQ(Named("SundaeHead").Get<Buildable>()->UpgradeLevel(), 1);
+    ASSERT_TRUE(Tap("Close"));
+    Wait(1);
+    ASSERT_TRUE(WalkVia({{-2.0f, -9.4f}}));
+    EXPECT_FALSE(Service<PlayerController>::Get()->MovementLocked());
+    Wait(40);
+    Picture("store-staffed");
+    const ItemStack& shelf = *Named("SundaeShelf").GetInChildren<ItemStack>();
+    const ItemStack& counter = *Named("Counter").GetInChildren<ItemStack>();
+    EXPECT_TRUE(shelf.HasItems() || counter.HasItems()) << "the line made sundaes by itself";
     EXPECT_EQ(log.Errors(), std::vector<std::string>());
 }
 

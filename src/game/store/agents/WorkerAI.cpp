@@ -112,12 +112,18 @@ Routine WorkerAI::VisitStackRoutine(Ref<ItemStack> stack, bool collecting) {
     co_await walk;
     co_await WaitSeconds(0.5f);
     _character->SetCanUseOwnStack(true);
-    co_await WaitSeconds(0.5f);
+    // The worker trades by the character's own rule, applied here to the stack of its stop each
+    // frame, so that a stop is served whatever else the worker's magnet reaches.
     const Ref<ItemStack> hand = _character->HeldItemStack();
-    if (collecting)
-        co_await WaitUntil([&hand] { return hand->TimeSinceLastAddToStack() > LeaveAfter; });
-    else
-        co_await WaitUntil([&hand] { return hand->TimeSinceLastRemoveFromStack() > LeaveAfter; });
+    const double arrived = Time::Now();
+    while (stack && hand) {
+        _character->TransferWith(stack->Object());
+        const float quiet =
+            collecting ? hand->TimeSinceLastAddToStack() : hand->TimeSinceLastRemoveFromStack();
+        if (Time::Since(arrived) > 0.5f && quiet > LeaveAfter)
+            break;
+        co_await NextFrame();
+    }
     _character->SetCanUseOwnStack(false);
 }
 

@@ -15,8 +15,6 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <stdexcept>
-#include <unordered_map>
 
 namespace Vorlan {
 
@@ -212,7 +210,14 @@ void Renderer::PrepareShadows() {
     gpu.shadowReady = false;
     const QualitySettings& quality = Settings();
     const Light* sun = Light::Sun();
-    if (!quality.shadows || !sun || !sun->shadows)
+    if (!quality.shadows) {
+        // A level without shadows gives their memory back: at Ultra that is 128 MB.
+        gpu.staticShadow.Free();
+        gpu.shadow.Free();
+        _staticShadowsStale = true;
+        return;
+    }
+    if (!sun || !sun->shadows)
         return;
     // The shadow covers a square round the point that the main camera looks at, snapped to a
     // coarse grid so that the cached shadow of static objects holds while the camera drifts.

@@ -17,7 +17,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "services/http/Network.h"
 
@@ -222,7 +224,17 @@ std::optional<Vector2> Runner::TapPoint(SceneObject& object, std::string& why) c
     }
     Vector2 point;
     if (const Ref<RectTransform> rect = object.Get<RectTransform>()) {
-        const Rect onScreen = rect->ScreenRect();
+        // Texts and buttons are where the UI shows them: faded out or clipped away is hidden.
+        std::optional<Rect> shown;
+        for (const UIControlInfo& control : UISystem::Get().VisibleControls())
+            if (!shown && control.path == object.Path())
+                shown = control.screenRect;
+        if (!shown && (object.Get<Button>() || object.Get<Text>())) {
+            why = fmt::format("\"{}\" is hidden: faded out, clipped away or off the screen",
+                              object.Path());
+            return std::nullopt;
+        }
+        const Rect onScreen = shown.value_or(rect->ScreenRect());
         if (onScreen.Width() < 1 || onScreen.Height() < 1) {
             why = fmt::format("\"{}\" has no size on the screen", object.Path());
             return std::nullopt;

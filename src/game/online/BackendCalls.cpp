@@ -48,7 +48,8 @@ void CallServerFunction(std::string_view functionName, Json arguments, std::stri
 }
 
 void CallPlayFab(std::string_view path, Json request, std::string_view requestLine,
-                 Callback<const Json&> onResult, Callback<const PlayFab::Error&> onError) {
+                 Callback<const Json&> onResult, Callback<const PlayFab::Error&> onError,
+                 bool logFailure) {
     Log::Filtered("Network", "{}", requestLine);
     if (!ServiceHub::Exists()) {
         Log::Error("{}", NoServices().GenerateErrorReport());
@@ -56,8 +57,9 @@ void CallPlayFab(std::string_view path, Json request, std::string_view requestLi
     }
     ServiceHub& hub = ServiceHub::Get();
     hub.PlayFab().Call(path, std::move(request), std::move(onResult),
-                       {&hub, [onError](const PlayFab::Error& error) {
-                            Log::Error("{}", error.GenerateErrorReport());
+                       {&hub, [onError, logFailure](const PlayFab::Error& error) {
+                            if (logFailure)
+                                Log::Error("{}", error.GenerateErrorReport());
                             onError(error);
                         }});
 }

@@ -27,9 +27,10 @@ struct FunctionOptions {
 void CallServerFunction(std::string_view functionName, Json arguments, std::string_view requestLine,
                         OnResponse onSuccess, OnFailure onFailure, FunctionOptions options = {});
 
-/// Sends a plain client call (a "Client/...", "Profile/..." or other path). A failure is logged
-/// with the service's full report and reaches `onError` as the service's error.
+/// Sends a plain client call (a "Client/...", "Profile/..." or other path). A failure reaches
+/// `onError` as the service's error, and is logged with its full report unless told not to.
 void CallPlayFab(std::string_view path, Json request, std::string_view requestLine,
-                 Callback<const Json&> onResult, Callback<const PlayFab::Error&> onError);
+                 Callback<const Json&> onResult, Callback<const PlayFab::Error&> onError,
+                 bool logFailure = true);
 
 } // namespace Vorlan::BackendCalls

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/core/player/ClientPlayerInfo.h"
+#include "game/online/ProfileRemote.h"
 
 namespace Vorlan {
 
@@ -15,6 +16,9 @@ public:
     /// Null before `Init`.
     ClientPlayerInfo* GetClientPlayerInfo() const { return _clientPlayerInfo.get(); }
 
+    /// The account requests of the screens.
+    ProfileRemote& Remote() { return _remote; }
+
     /// The local player's entity record, or null before `Init`.
     static ClientServerShared::ProfileEntityData* EntityData();
 
@@ -23,6 +27,7 @@ private:
     void OnDestroy() override;
 
     std::unique_ptr<ClientPlayerInfo> _clientPlayerInfo;
+    ProfileRemote _remote{*this};
     bool _isLoggedIn = false;
 };
 

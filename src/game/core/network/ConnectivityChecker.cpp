@@ -1,23 +1,24 @@
 #include "game/core/network/ConnectivityChecker.h"
 
 #include "engine/scene/Time.h"
-#include "services/ServiceHub.h"
-#include "services/http/ConnectivityProbe.h"
 
 namespace Vorlan {
 namespace {
 
+void FindNoConnection(float, Callback<ConnectivityChecker::Status> done) {
+    done(ConnectivityChecker::Status::NoDNSConnection);
+}
+
 ConnectivityChecker::Probe& DefaultProbe() {
-    static ConnectivityChecker::Probe probe = [](float,
-                                                 Callback<ConnectivityChecker::Status> done) {
-        done(ConnectivityChecker::Status::NoDNSConnection);
-    };
+    static ConnectivityChecker::Probe probe = &FindNoConnection;
     return probe;
 }
 
 } // namespace
 
-void ConnectivityChecker::SetDefaultProbe(Probe probe) { DefaultProbe() = std::move(probe); }
+void ConnectivityChecker::SetDefaultProbe(Probe probe) {
+    DefaultProbe() = probe ? std::move(probe) : &FindNoConnection;
+}
 
 void ConnectivityChecker::Check() {
     if (_checking)

@@ -19,8 +19,8 @@ public:
     /// not answer within the time-out is given up.
     using Probe = std::function<void(float timeoutSeconds, Callback<Status> done)>;
 
-    /// The probe that new checkers use. The default, and null, ask the service layer's probe,
-    /// and find no connection while there is none.
+    /// The probe that new checkers use; the service layer sets it when it comes up. Until then,
+    /// or after null, every check finds no connection.
     static void SetDefaultProbe(Probe probe);
 
     float intervalConnected = 10;

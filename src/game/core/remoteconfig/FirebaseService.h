@@ -23,8 +23,8 @@ struct RemoteConfigFetch {
 /// the shipped values when the fetch fails or does not answer in time.
 class FirebaseService : public Component {
 public:
-    /// Fetches the values; calls back once. The default, and null, ask the service layer's
-    /// remote-config client, and fail at once while there is none.
+    /// Fetches the values; calls back once. The service layer sets it when it comes up; until
+    /// then, or after null, a fetch fails at once.
     using Fetcher = std::function<void(Callback<RemoteConfigFetch> done)>;
     static void SetFetcher(Fetcher fetcher);
 

@@ -27,7 +27,9 @@ void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = normalize(uNormalMatrix * aNormal);
-    vec4 color = (aSlot == 0u ? aColor : uSlots[aSlot]) * uTint;
+    // A slot that the renderer does not colour keeps the model's colour (its alpha is below 0).
+    vec4 slot = uSlots[min(aSlot, 7u)];
+    vec4 color = (aSlot == 0u || slot.a < 0.0 ? aColor : slot) * uTint;
     // Lighting adds up in linear light; squaring is close enough to sRGB and costs nothing.
     vColor = vec4(color.rgb * color.rgb, color.a);
     vShadow = (uShadowMatrix * vec4(world.xyz + vNormal * uShadowNormalOffset, 1.0)).xyz;

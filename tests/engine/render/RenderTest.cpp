@@ -27,7 +27,8 @@ protected:
         WriteContent("models/test/Floor.json",
                      R"({"parts": [{"size": [40, 0.2, 40], "position": [0, -0.1, 0],
                                     "color": "#c0c0c0"}]})");
-        WriteContent("models/test/Box.json", R"({"parts": [{"size": 2, "color": "#ff2020"}]})");
+        WriteContent("models/test/Box.json",
+                     R"({"parts": [{"size": 2, "color": "#ff2020", "slot": "paint"}]})");
         scene = LoadScene("Table", TableScene);
     }
 
@@ -125,6 +126,18 @@ TEST_F(RenderTest, DrawsTheShadowOfStaticObjectsOnceUntilOneMoves) {
     Root("Box").SetPosition({1, 1, 0});
     Draw();
     EXPECT_GT(Renderer::Get().Stats().shadowTriangles, 0);
+}
+
+TEST_F(RenderTest, ColourSlotsKeepTheModelsColourUntilARendererSetsThem) {
+    Draw();
+    const Rgba own = Pixel(48, 32);
+    EXPECT_GT(own.r, 150);
+    EXPECT_LT(own.b, 90);
+    Root("Box").Get<MeshRenderer>()->SetColor("paint", {0.1f, 0.2f, 1});
+    Draw();
+    const Rgba painted = Pixel(48, 32);
+    EXPECT_LT(painted.r, 90);
+    EXPECT_GT(painted.b, 150);
 }
 
 TEST_F(RenderTest, MaterialFloatsFadeAnObjectAndScrollItsStripes) {

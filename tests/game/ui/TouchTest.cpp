@@ -47,6 +47,28 @@ TEST_F(TouchTest, ATapPicksTheLevelAndItIsKeptForTheNextLaunch) {
     EXPECT_FALSE(popup->Object().IsActiveSelf());
 }
 
+TEST_F(TouchTest, AConfirmationClosesAndCallsBackOnATapOfOK) {
+    ASSERT_TRUE(Boot());
+    UIService& ui = *Service<UIService>::Get();
+    int closed = 0;
+    ui.ShowConfirmationPopup("Well done", "The first cake is out of the oven.",
+                             {&ui, [&] { ++closed; }});
+    RunFrames(70);
+    Picture("confirmation-popup");
+    SceneObject& popup = *ui.Object().Find("GenericPopup");
+    Tap(*popup.Find("OK"));
+    EXPECT_EQ(closed, 1);
+    RunFrames(20);
+    EXPECT_FALSE(popup.IsActiveSelf());
+    // With the popup gone, the spinner takes touches so that nothing is pressed behind it.
+    ui.ShowSpinner();
+    RunFrames(10);
+    Picture("spinner");
+    const Vector2 middle = display.Size() * 0.5f;
+    EXPECT_TRUE(UISystem::Get().HitTest(middle)->IsDescendantOf(*ui.Object().Find("Spinner")) ||
+                UISystem::Get().HitTest(middle) == ui.Object().Find("Spinner").Get());
+}
+
 TEST_F(TouchTest, ThreeTapsInTheCornerOpenTheDebugPanel) {
     ASSERT_TRUE(Boot());
     SceneObject& corner = *Service<UIService>::Get()->Object().Find("DebugCorner");

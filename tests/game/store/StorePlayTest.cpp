@@ -91,6 +91,15 @@ protected:
     }
 
     bool Built(std::string_view name) { return Named(name).Get<Buildable>()->IsBuilt(); }
+
+    /// Puts the app away for good, as closing the window does, and starts it on the same data.
+    void QuitAndStart() {
+        engine->SetPaused(true);
+        engine.reset();
+        engine = std::make_unique<Engine>(
+            EngineOptions{.contentDirectories = {content.Path(), Files::ContentDirectory()},
+                          .dataDirectory = data.Path()});
+    }
 };
 
 // The routes below keep to the aisles: in front of the lines (z -8.6), between the sundae line's
@@ -213,6 +222,33 @@ TEST_F(StorePlayTest, AHiredWorkerKeepsTheLineFedAndAHeadIsUpgraded) {
     const ItemStack& shelf = *Named("SundaeShelf").GetInChildren<ItemStack>();
     const ItemStack& counter = *Named("Counter").GetInChildren<ItemStack>();
     EXPECT_TRUE(shelf.HasItems() || counter.HasItems()) << "the line made sundaes by itself";
+    EXPECT_EQ(log.Errors(), std::vector<std::string>());
+}
+
+TEST_F(StorePlayTest, QuittingMidTutorialResumesWithTheSameStationsBalanceAndPlace) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(WalkVia({{-6.6f, -8.3f}}));
+    Wait(1.5f);
+    ASSERT_TRUE(WalkVia({{-3.6f, -8.6f}, {-3.6f, -6.6f}}));
+    Wait(1.5f);
+    ASSERT_TRUE(Built("SundaeHead"));
+    ASSERT_TRUE(WalkVia({{-1.0f, -9.4f}}));
+    const Vector3 stood = Player().Object().Position();
+    EXPECT_EQ(Coins(), 130);
+    EXPECT_EQ(Shop().TutorialManager()->CurrentStage(), 2);
+
+    QuitAndStart();
+    ASSERT_TRUE(Boot());
+    Wait(1);
+    EXPECT_TRUE(Built("ScoopPallet"));
+    EXPECT_TRUE(Built("SundaeHead"));
+    EXPECT_FALSE(Built("CherryPallet"));
+    EXPECT_EQ(Coins(), 130);
+    EXPECT_EQ(Shop().TutorialManager()->CurrentStage(), 2);
+    EXPECT_LT(Distance(Player().Object().Position(), stood), 0.5f);
+    Wait(4);
+    EXPECT_GT(Named("ScoopPallet").GetInChildren<ItemStack>()->ItemsInStack(), 0)
+        << "the restored pallet produces";
     EXPECT_EQ(log.Errors(), std::vector<std::string>());
 }
 

@@ -262,6 +262,11 @@ void NetworkLoadingController::FetchTitleData() {
                  try {
                      TitleDataService::SetCurrentTitleData(
                          ClientServerShared::VorlanTitleData::CreateFromJson(value.AsString()));
+                     Log::Info("Got title data: {}", value.AsString());
+                     if (!_files)
+                         _files = std::make_unique<TitleDataFiles>(FileStore::Downloads());
+                     return _files->CheckForFileUpdates(TitleDataService::CurrentTitleData(),
+                                                        {this, [this] { Finish(); }});
                  } catch (const JsonError& error) {
                      Log::Error("The title data is not read, keeping the current one: {}",
                                 error.what());

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "game/core/network/OnlineConnection.h"
+#include "game/online/TitleDataFiles.h"
 
 #include "engine/base/Json.h"
 
+#include <memory>
 #include <optional>
 
 namespace Vorlan {
@@ -24,6 +26,8 @@ public:
     bool InitialNetworkLoadComplete() const { return _initialNetworkLoadComplete; }
     /// Whether the last login made the account.
     bool NewPlayfabAccount() const { return _newPlayfabAccount; }
+    /// Null until the first title data arrives.
+    TitleDataFiles* Files() const { return _files.get(); }
 
     static constexpr double cLoginRetrySeconds = 5;
 
@@ -49,6 +53,7 @@ private:
     bool _running = false;
     std::optional<double> _retryLoginAt;
     Callback<bool> _onComplete;
+    std::unique_ptr<TitleDataFiles> _files;
 };
 
 } // namespace Vorlan

@@ -29,8 +29,9 @@ enum class QueryTriggers { Ignore, Collide };
 
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 
-/// Queries of the physics world as it stood after the last step, and its global settings. A body
-/// that has not been stepped yet is seen where its object is.
+/// Queries of the physics world as it stood after the last step, and its global settings.
+/// Colliders that came since the last step are seen where their objects stand; one that the game
+/// moved since is seen where the step left it.
 namespace Physics {
 
 /// The nearest collider on `ray` within `maxDistance`. The direction need not be of unit length.

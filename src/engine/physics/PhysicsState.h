@@ -176,6 +176,7 @@ struct PhysicsWorld::State {
     std::vector<Detail::PhysicsShape*> unresolved;
     uint32_t nextSerial = 1;
     std::vector<Detail::ColliderPair> triggerPairs, contactPairs;
+    std::vector<Detail::ColliderPair> spareTriggerPairs, spareContactPairs;
 
     void Unresolve(Detail::PhysicsShape& shape);
     /// The registered colliders on the object and below it.

@@ -92,7 +92,7 @@ std::optional<bool> BallTouches(const btCollisionObject& a, const btCollisionObj
 }
 
 void SortUnique(std::vector<ColliderPair>& pairs) {
-    std::stable_sort(pairs.begin(), pairs.end());
+    std::sort(pairs.begin(), pairs.end());
     pairs.erase(
         std::unique(pairs.begin(), pairs.end(),
                     [](const ColliderPair& x, const ColliderPair& y) { return x.SameAs(y); }),
@@ -102,25 +102,25 @@ void SortUnique(std::vector<ColliderPair>& pairs) {
 /// Calls `call` on each running component of the collider's object, and of its body's object
 /// when that is another, while both colliders live.
 template <class Call> void TellSide(Collider& self, Collider& other, Call call) {
+    // Components and objects are only destroyed at the end of a frame, so the lists may grow
+    // under a hook but never lose a member: walking them by index is safe.
     const Ref<Collider> selfRef = &self, otherRef = &other;
-    std::vector<Ref<Component>> listeners;
-    for (const std::unique_ptr<Component>& component : self.Object().Components())
-        listeners.emplace_back(component.get());
-    if (const Ref<Rigidbody> body = self.AttachedRigidbody();
-        body && &body->Object() != &self.Object())
-        for (const std::unique_ptr<Component>& component : body->Object().Components())
-            listeners.emplace_back(component.get());
-    for (const Ref<Component>& listener : listeners) {
-        if (!selfRef || !otherRef)
-            return;
-        if (Component* component = listener; component && component->IsActiveAndEnabled()) {
+    const Ref<Rigidbody> body = self.AttachedRigidbody();
+    SceneObject* const objects[2] = {
+        &self.Object(), body && &body->Object() != &self.Object() ? &body->Object() : nullptr};
+    for (SceneObject* const object : objects)
+        for (size_t i = 0; object && i < object->Components().size(); ++i) {
+            if (!selfRef || !otherRef)
+                return;
+            Component& component = *object->Components()[i];
+            if (!component.IsActiveAndEnabled())
+                continue;
             try {
-                call(*component);
+                call(component);
             } catch (const std::exception& error) {
-                ReportException(*component, error);
+                ReportException(component, error);
             }
         }
-    }
 }
 
 } // namespace
@@ -205,7 +205,11 @@ void PhysicsWorld::Step() {
     // Pairs as they stand after the step. The bodies' boxes in the broadphase already reach over
     // their whole motion through it; the triggers that they carry have just been moved.
     state.world.computeOverlappingPairs();
-    std::vector<ColliderPair> triggers, contacts;
+    // The lists of the step before last lend their room to this step's.
+    std::vector<ColliderPair> triggers = std::move(state.spareTriggerPairs);
+    std::vector<ColliderPair> contacts = std::move(state.spareContactPairs);
+    triggers.clear();
+    contacts.clear();
     btBroadphasePairArray& pairs = state.world.getPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
         auto* a = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
@@ -251,8 +255,8 @@ void PhysicsWorld::Step() {
     SortUnique(contacts);
 
     // Tell both sides. The old lists are kept aside, since a hook may add or remove colliders.
-    const std::vector<ColliderPair> before = std::exchange(state.triggerPairs, triggers);
-    const std::vector<ColliderPair> touchedBefore = std::exchange(state.contactPairs, contacts);
+    std::vector<ColliderPair> before = std::exchange(state.triggerPairs, {});
+    std::vector<ColliderPair> touchedBefore = std::exchange(state.contactPairs, {});
     const auto has = [](const std::vector<ColliderPair>& list, const ColliderPair& pair) {
         return std::binary_search(list.begin(), list.end(), pair);
     };
@@ -291,14 +295,18 @@ void PhysicsWorld::Step() {
             contact.point = pair.point;
             contact.normal = side == 0 ? pair.normal : -pair.normal;
             // As they came together, before the step's solver parted them.
-            const auto before = [](const Ref<Rigidbody>& body) {
+            const auto incoming = [](const Ref<Rigidbody>& body) {
                 return body && body->_body ? body->_body->velocityBefore : Vector3();
             };
             contact.relativeVelocity =
-                before(self->AttachedRigidbody()) - before(contact.otherRigidbody);
+                incoming(self->AttachedRigidbody()) - incoming(contact.otherRigidbody);
             TellSide(*self, *other, [&](Component& c) { c.OnContact(contact); });
         }
     }
+    state.triggerPairs = std::move(triggers);
+    state.contactPairs = std::move(contacts);
+    state.spareTriggerPairs = std::move(before);
+    state.spareContactPairs = std::move(touchedBefore);
 }
 
 void PhysicsWorld::Interpolate() {

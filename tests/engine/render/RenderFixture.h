@@ -14,7 +14,7 @@ struct HiddenDisplayHolder {
     HiddenDisplay display{Vector2(96, 64)};
 };
 
-/// An engine drawing into a small hidden display, with helpers to read what it drew.
+/// An engine drawing into a small hidden display, and ways to read what it drew.
 class RenderFixture : protected HiddenDisplayHolder, public EngineFixture {
 protected:
     struct Rgba {

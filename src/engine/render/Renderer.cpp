@@ -8,6 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTargets.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/TransparentBatch.h"
 #include "engine/scene/Time.h"
@@ -27,39 +28,7 @@ const std::array<QualitySettings, Renderer::LevelCount> Renderer::Levels{{
     {"Ultra", true, 4096, 9, 4, 1, 1},
 }};
 
-namespace {
-
-/// A depth texture that a sun's shadow is drawn into, and sampled with comparison.
-struct ShadowMap {
-    GLuint texture = 0, framebuffer = 0;
-    int size = 0;
-
-    void Make(int newSize) {
-        if (size == newSize)
-            return;
-        Free();
-        size = newSize;
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
-        SetLinearClamped();
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
-    }
-    void Free() {
-        if (texture) {
-            glDeleteTextures(1, &texture);
-            glDeleteFramebuffers(1, &framebuffer);
-        }
-        texture = framebuffer = 0;
-        size = 0;
-    }
-};
-
-} // namespace
+namespace {} // namespace
 
 /// One mesh to draw, posed in the world.
 struct Renderer::DrawItem {
@@ -107,8 +76,7 @@ struct Renderer::Gpu {
     float shadowTexelWorld = 0;
     size_t staticKey = 0;
     GLuint emptyArray = 0;
-    GLuint msaaFramebuffer = 0, msaaColor = 0, msaaDepth = 0;
-    int msaaWidth = 0, msaaHeight = 0, msaaSamples = 0;
+    MultisampleTarget multisample;
     TransparentBatch transparent;
     std::vector<DrawItem> items;
 
@@ -120,45 +88,7 @@ struct Renderer::Gpu {
         GpuMesh::liveGeneration = 0;
         staticShadow.Free();
         shadow.Free();
-        FreeMultisample();
         glDeleteVertexArrays(1, &emptyArray);
-    }
-
-    void FreeMultisample() {
-        if (msaaFramebuffer) {
-            glDeleteFramebuffers(1, &msaaFramebuffer);
-            glDeleteRenderbuffers(1, &msaaColor);
-            glDeleteRenderbuffers(1, &msaaDepth);
-        }
-        msaaFramebuffer = msaaColor = msaaDepth = 0;
-    }
-
-    /// The framebuffer that screen cameras draw into: 0, or a multisampled one resolved later.
-    GLuint ScreenTarget(int samples, int width, int height) {
-        if (samples <= 1) {
-            FreeMultisample();
-            return 0;
-        }
-        GLint most = 1;
-        glGetIntegerv(GL_MAX_SAMPLES, &most);
-        samples = std::min(samples, int(most));
-        if (msaaFramebuffer && msaaWidth == width && msaaHeight == height && msaaSamples == samples)
-            return msaaFramebuffer;
-        FreeMultisample();
-        msaaWidth = width, msaaHeight = height, msaaSamples = samples;
-        glGenRenderbuffers(1, &msaaColor);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-        glGenRenderbuffers(1, &msaaDepth);
-        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width,
-                                         height);
-        glGenFramebuffers(1, &msaaFramebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                  msaaDepth);
-        return msaaFramebuffer;
     }
 
     static inline uint32_t generations = 0;
@@ -334,7 +264,7 @@ void Renderer::Draw() {
 
     const Vector2 screen = Display::Size();
     const int width = std::max(1, int(screen.x)), height = std::max(1, int(screen.y));
-    const GLuint screenTarget = gpu.ScreenTarget(Settings().msaa, width, height);
+    const GLuint screenTarget = gpu.multisample.Framebuffer(Settings().msaa, width, height);
     bool screenDrawn = false;
     for (Camera* camera : Camera::AllEnabled()) {
         if (!camera->targetTexture && !screenDrawn) {

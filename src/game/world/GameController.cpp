@@ -1,11 +1,14 @@
 #include "game/world/GameController.h"
 
 #include "engine/base/Log.h"
+#include "engine/physics/Physics.h"
 #include "game/boot/LoadingController.h"
+#include "game/core/ConfigFinder.h"
 #include "game/core/DataStore.h"
 #include "game/core/Service.h"
 #include "game/core/network/NetworkService.h"
 #include "game/device/VibrationController.h"
+#include "game/store/config/GameConfig.h"
 #include "game/ui/UIService.h"
 #include "game/ui/ViewStack.h"
 #include "game/world/FlowParticipants.h"
@@ -31,7 +34,17 @@ void GameController::Describe(Fields& fields) {
     fields("directionalLight", _directionalLight);
 }
 
-void GameController::OnCreate() { Service<GameController>::Register(this); }
+void GameController::OnCreate() {
+    Service<GameController>::Register(this);
+    if (const ConfigFinder* finder = ConfigFinder::Instance())
+        _gameConfig = finder->GameConfig();
+}
+
+void GameController::Update() {
+    // Straight down, as strong as the game's config says, whatever a level changed it to.
+    if (_gameConfig)
+        Physics::SetGravity({0, -_gameConfig->Gravity, 0});
+}
 
 void GameController::OnDestroy() { Service<GameController>::Unregister(this, true); }
 

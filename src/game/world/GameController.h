@@ -6,6 +6,7 @@
 namespace Vorlan {
 
 class DataStore;
+class GameConfig;
 class LevelController;
 class LoadingController;
 class MainCameraController;
@@ -64,6 +65,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnPause(bool paused) override;
+    void Update() override;
 
     void SetStored(int& field, std::string_view key, int value);
     void ShowScreen(std::string_view typeName);
@@ -87,6 +89,7 @@ private:
     /// Set by the first begin: only from then on are the balances loaded and worth saving.
     bool _hasBegun = false;
 
+    GameConfig* _gameConfig = nullptr;
     Ref<LoadingController> _loadingController;
     Ref<LevelController> _levelController;
     Ref<VibrationController> _vibrationController;

@@ -1,5 +1,7 @@
+#include "engine/physics/Physics.h"
 #include "game/core/DataStore.h"
 #include "game/core/network/NetworkService.h"
+#include "game/store/config/GameConfig.h"
 #include "game/support/GameFixture.h"
 #include "game/world/FlowParticipants.h"
 #include "game/world/LevelController.h"
@@ -45,6 +47,13 @@ TEST_F(GameFlowTest, ALevelCompletesOnceAndAFailAfterItStillCounts) {
     game.FailedLevel();
     EXPECT_EQ(game.TotalFails(), 1);
     EXPECT_EQ(begins, 0);
+}
+
+TEST_F(GameFlowTest, GravityFollowsTheGameConfig) {
+    ASSERT_TRUE(Boot());
+    Physics::SetGravity({0, -20, 0});
+    RunFrames(1);
+    EXPECT_EQ(Physics::Gravity(), Vector3(0, -GameConfig::Get().Gravity, 0));
 }
 
 TEST_F(GameFlowTest, TheNextLevelIsStoredBeforeTheReloadAndTheResetComesFirst) {

@@ -124,7 +124,10 @@ void KinesisClient::Put(Pending pending) {
     request.awsSecretKey = _secretKey;
     _http.Send(std::move(request),
                {this, [this, onDone = pending.onDone](const Http::Response& response) {
-                    const bool sent = ReadReply(response, "PutRecord").has_value();
+                    const std::optional<Json> reply = ReadReply(response, "PutRecord");
+                    const bool sent = reply.has_value();
+                    if (sent && (*reply)["SequenceNumber"].IsString())
+                        _lastSequenceNumber = (*reply)["SequenceNumber"].AsString();
                     if (!sent && response.Answered() && response.status == 400 &&
                         response.body.find("ExpiredToken") != std::string::npos)
                         _accessKey.clear();

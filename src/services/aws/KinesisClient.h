@@ -34,6 +34,8 @@ public:
     void PutRecord(const Json& record, const std::string& partitionKey,
                    Callback<bool> onDone = nullptr);
     size_t Queued() const { return _queue.size(); }
+    /// The sequence number of the last record that went in, for the caller's log.
+    const std::string& LastSequenceNumber() const { return _lastSequenceNumber; }
     const std::string& IdentityId() const { return _identityId; }
 
 private:
@@ -55,6 +57,7 @@ private:
     bool _fetching = false;
     std::string _identityId;
     std::string _accessKey, _secretKey, _sessionToken;
+    std::string _lastSequenceNumber;
     double _expiresAt = 0; ///< Unix seconds.
 };
 

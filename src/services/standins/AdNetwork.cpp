@@ -2,8 +2,9 @@
 
 namespace Vorlan::StandIns {
 
-void StandInAdNetwork::FailNextLoads(int count, std::string reason) {
+void StandInAdNetwork::FailNextLoads(int count, std::string reason, int code) {
     _failures = count;
+    _failureCode = code;
     _failureReason = std::move(reason);
 }
 
@@ -21,7 +22,7 @@ void StandInAdNetwork::Poll() {
         _loading[i] = false;
         if (_failures > 0) {
             --_failures;
-            OnFailedToLoad.Raise(AdKind(i), _failureReason);
+            OnFailedToLoad.Raise(AdKind(i), _failureCode, _failureReason);
         } else {
             _loaded[i] = true;
             OnLoaded.Raise(AdKind(i));

@@ -22,7 +22,8 @@ public:
     virtual void Hide(AdKind kind) = 0;
 
     Event<AdKind> OnLoaded;
-    Event<AdKind, const std::string&> OnFailedToLoad;
+    /// The kind, the ad library's error code and its message.
+    Event<AdKind, int, const std::string&> OnFailedToLoad;
     Event<AdKind> OnShown;
     /// A rewarded ad was watched to its end.
     Event<AdKind> OnRewarded;
@@ -38,8 +39,8 @@ public:
     using Presenter = std::function<void(AdKind kind, std::function<void(bool)> finished)>;
 
     void SetPresenter(Presenter presenter) { _presenter = std::move(presenter); }
-    /// The next `count` loads fail with `reason`.
-    void FailNextLoads(int count, std::string reason = "No fill");
+    /// The next `count` loads fail with `reason` and the ad library's error `code` (1: no fill).
+    void FailNextLoads(int count, std::string reason = "No fill", int code = 1);
 
     void Load(AdKind kind) override;
     bool IsLoaded(AdKind kind) const override;
@@ -56,6 +57,7 @@ private:
     bool _loading[kinds] = {};
     bool _showing[kinds] = {};
     int _failures = 0;
+    int _failureCode = 1;
     std::string _failureReason;
 };
 

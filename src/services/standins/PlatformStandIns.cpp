@@ -41,8 +41,10 @@ void GameAnalytics::AddErrorEvent(const std::string& severity, const std::string
 }
 
 void GameAnalytics::AddAdEvent(const std::string& action, const std::string& adType,
-                               const std::string& placement) {
-    Keep({"ad", action + " " + adType + " " + placement});
+                               const std::string& adNetwork, const std::string& placement,
+                               const std::string& reason) {
+    Keep({"ad", action + " " + adType + " " + adNetwork + " " + placement +
+                    (reason.empty() ? "" : " " + reason)});
 }
 
 void Attribution::Initialize(const std::string& appId) {

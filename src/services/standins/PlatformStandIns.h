@@ -20,8 +20,10 @@ public:
     void Initialize(const std::string& gameKey);
     bool IsInitialized() const { return _initialized; }
     void AddErrorEvent(const std::string& severity, const std::string& message);
+    /// `reason` is given for a failure to show.
     void AddAdEvent(const std::string& action, const std::string& adType,
-                    const std::string& placement);
+                    const std::string& adNetwork, const std::string& placement,
+                    const std::string& reason = {});
     const std::deque<Record>& Records() const { return _records; }
 
 private:

@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "game/ads/MonetizationService.h"
+#include "game/analytics/AnalyticsService.h"
 #include "game/core/Service.h"
 #include "game/device/VibrationController.h"
 #include "game/online/ProfileService.h"
@@ -63,11 +65,17 @@ void PlaySoundAt(std::string_view group, Vector3 position) {
 }
 
 void SendEvent(std::string_view name, Json properties) {
-    Log::Filtered("AnalyticsEvent", "{} {}", name, properties.Dump());
+    if (const Ref<Analytics::AnalyticsService> analytics =
+            Service<Analytics::AnalyticsService>::Get())
+        analytics->TrackEvent(std::string(name), std::move(properties));
+    else
+        Log::Filtered("AnalyticsEvent", "{} {}", name, properties.Dump());
 }
 
 void ShowRewardedAd(Callback<> onRewardEarned, Callback<> onRewardFailed) {
-    if (rewardedAdStandIn())
+    if (const Ref<MonetizationService> ads = Service<MonetizationService>::Get())
+        ads->ShowRewadedAd(std::move(onRewardEarned), std::move(onRewardFailed));
+    else if (rewardedAdStandIn())
         onRewardEarned();
     else
         onRewardFailed();

@@ -43,7 +43,7 @@ void SaveEntityData();
 /// Starts the stand-in record afresh, as for a new player.
 void ResetLocalRecord();
 
-/// For tests and for the stand-ins: replaces how a rewarded ad ends.
+/// For tests without the ad service: replaces how a rewarded ad ends.
 void SetRewardedAdStandIn(bool (*decide)());
 
 } // namespace GameHooks

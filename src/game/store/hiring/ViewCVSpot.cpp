@@ -37,7 +37,7 @@ Routine ViewCVSpot::ShowCVRoutine() {
     const WorkerAI* applicant = workers ? workers->GetFirstInHireQueue() : nullptr;
     const AIConfig* preset = applicant ? applicant->GetAIConfig() : nullptr;
     if (preset)
-        GameHooks::SendEvent("Checking CV", {{"Worker", preset->Name}});
+        GameHooks::SendEvent("Checking CV", {{"Worker Name", preset->Name}});
     else
         GameHooks::SendEvent("Looking For Hire");
     HireViewModel::Open(*_store, preset);

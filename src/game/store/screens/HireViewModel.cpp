@@ -122,7 +122,7 @@ void HireViewModel::OnHirePressed() {
     }
     applicant->Hire();
     currency->SpendCash(_workerConfig->CostToHire);
-    GameHooks::SendEvent("Hired Worker", {{"Worker", _workerConfig->Name}});
+    GameHooks::SendEvent("Hired Worker", {{"Worker Name", _workerConfig->Name}});
     GameHooks::PlaySound("GenericSuccess");
     if (_buttonsContainer)
         _buttonsContainer->SetActive(false);
@@ -138,7 +138,7 @@ void HireViewModel::OnRejectPressed() {
     }
     applicant->RejectForJob();
     GameHooks::SendEvent("Rejected Worker",
-                         {{"Worker", _workerConfig ? _workerConfig->Name : std::string()}});
+                         {{"Worker Name", _workerConfig ? _workerConfig->Name : std::string()}});
     GameHooks::PlaySound("GenericCancel");
     if (_buttonsContainer)
         _buttonsContainer->SetActive(false);

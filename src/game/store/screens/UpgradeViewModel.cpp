@@ -110,7 +110,7 @@ void UpgradeViewModel::OnUpgradePressed() {
         if (effect)
             Visuals::PlayEffect(*effect);
     GameHooks::SendEvent("Upgraded Buildable",
-                         {{"Buildable", station->ID()}, {"Level", station->UpgradeLevel()}});
+                         {{"Level", station->UpgradeLevel()}, {"ID", station->ID()}});
     GameHooks::PlaySound("Upgrade");
     StartRoutine(ShowButtonLaterRoutine());
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/analytics/AnalyticsPlatform.h"
+
+namespace Vorlan {
+class GameController;
+}
+
+namespace Vorlan::Analytics {
+
+/// Writes each event as a PlayFab player event and keeps the player's level statistics up to
+/// date. It logs in with the device's id when the game starts online; without that login it sends
+/// nothing until the next start.
+class AnalyticsPlatformPlayfab : public AnalyticsPlatform {
+public:
+    void Init(AnalyticsConfig* analyticsConfig) override;
+    void SetNickname(const std::string&) override {}
+    void TrackEvent(const std::string& eventName, const Json& properties) override;
+    void SetSuperProperties(const Json& properties) override { _superProperties = properties; }
+
+    /// Sends the four statistics, when logged in and the game controller is there.
+    void UpdateStatisitics();
+
+    /// "Purchased Equipment" -> "purchased_equipment".
+    static std::string EventName(const std::string& eventName);
+    /// The super properties, then the event's, with the spaces taken out of every key.
+    Json EventBody(const Json& properties) const;
+
+private:
+    Ref<GameController> _gameController;
+    Json _superProperties = Json::Object();
+};
+
+} // namespace Vorlan::Analytics

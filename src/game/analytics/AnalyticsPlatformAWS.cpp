@@ -12,6 +12,9 @@ VORLAN_COMPONENT(AnalyticsPlatformAWS);
 namespace {
 /// Every record goes to one partition: the stream's order is the game's order.
 constexpr const char* cPartitionKey = "partitionKey";
+/// Records that wait while one is on its way; beyond this many the oldest is dropped, so that a
+/// stream that hangs costs no memory.
+constexpr size_t cMaxWaiting = 200;
 } // namespace
 
 AnalyticsPlatformAWS::AnalyticsPlatformAWS() = default;
@@ -66,26 +69,35 @@ Aws::KinesisClient* AnalyticsPlatformAWS::Client() {
 }
 
 void AnalyticsPlatformAWS::PutRecord(const std::string& eventName, const Json& record) {
-    Aws::KinesisClient* client = Client();
-    if (!client) {
-        Log::Error("Error when sending event '{}' to aws kinesis", eventName);
-        return;
+    if (_waiting.size() >= cMaxWaiting) {
+        Log::Error("Error when sending event '{}' to aws kinesis", _waiting.front().first);
+        _waiting.pop_front();
     }
-    ++_inFlight;
+    _waiting.emplace_back(eventName, record);
+    SendNext();
+}
+
+void AnalyticsPlatformAWS::SendNext() {
+    Aws::KinesisClient* client = Client();
+    if (_sending || _waiting.empty() || !client)
+        return;
+    _sending = true;
+    auto [eventName, record] = std::move(_waiting.front());
+    _waiting.pop_front();
     client->PutRecord(record, cPartitionKey,
                       {this, [this, eventName](bool sent) {
-                           --_inFlight;
+                           _sending = false;
                            if (!sent)
-                               Log::Error("Error when sending event '{}' "
-                                          "to aws kinesis",
+                               Log::Error("Error when sending event '{}' to aws kinesis",
                                           eventName);
                            else
-                               Log::Info("Successfully send event '{}' to "
-                                         "kinesis with sequence number {}",
+                               Log::Info("Successfully send event '{}' to kinesis with sequence "
+                                         "number {}",
                                          eventName, _kinesisClient->LastSequenceNumber());
+                           SendNext();
                        }});
 }
 
-size_t AnalyticsPlatformAWS::Pending() const { return _inFlight; }
+size_t AnalyticsPlatformAWS::Pending() const { return _waiting.size() + (_sending ? 1 : 0); }
 
 } // namespace Vorlan::Analytics

@@ -2,6 +2,7 @@
 
 #include "game/analytics/AnalyticsPlatform.h"
 
+#include <deque>
 #include <memory>
 
 namespace Vorlan::Aws {
@@ -12,7 +13,8 @@ namespace Vorlan::Analytics {
 
 /// Puts one JSON record for each event into a Kinesis stream, with the credentials that Cognito
 /// gives an unauthenticated identity. Where the two services are reached comes from the service
-/// settings; the pool, the regions and the stream are this component's.
+/// settings; the pool, the regions and the stream are this component's. Records go one at a
+/// time, so that the stream holds them in the order of the game.
 class AnalyticsPlatformAWS : public AnalyticsPlatform {
 public:
     AnalyticsPlatformAWS();
@@ -34,6 +36,7 @@ public:
 
 private:
     Aws::KinesisClient* Client();
+    void SendNext();
 
     /// Empty takes the pool of the service settings.
     std::string _identityPoolId;
@@ -43,7 +46,8 @@ private:
     Json _trackingProperties = Json::Object();
     Json _superProperties = Json::Object();
     std::unique_ptr<Aws::KinesisClient> _kinesisClient;
-    size_t _inFlight = 0;
+    std::deque<std::pair<std::string, Json>> _waiting;
+    bool _sending = false;
 };
 
 } // namespace Vorlan::Analytics

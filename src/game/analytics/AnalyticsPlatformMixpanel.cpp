@@ -9,6 +9,11 @@ namespace Vorlan::Analytics {
 
 VORLAN_COMPONENT(AnalyticsPlatformMixpanel);
 
+namespace {
+/// Events that wait while a request is on its way; Mixpanel takes up to 2000 in one.
+constexpr size_t cMaxWaiting = 500;
+} // namespace
+
 std::string PropertyText(const Json& value) {
     return value.IsString() ? value.AsString() : value.Dump();
 }
@@ -32,16 +37,27 @@ Json AnalyticsPlatformMixpanel::BuildEvent(const std::string& eventName,
 }
 
 void AnalyticsPlatformMixpanel::TrackEvent(const std::string& eventName, const Json& properties) {
-    if (!ServiceHub::Exists())
+    if (_waiting.size() >= cMaxWaiting) {
+        Log::Error("Error tracking event '{}' in mixpanel: too many events wait",
+                   _waiting.front()["event"].AsString());
+        _waiting.erase(_waiting.begin());
+    }
+    _waiting.push_back(BuildEvent(eventName, properties));
+    Flush();
+}
+
+void AnalyticsPlatformMixpanel::Flush() {
+    if (_sending || _waiting.empty() || !ServiceHub::Exists())
         return;
-    std::vector<Json> events;
-    events.push_back(BuildEvent(eventName, properties));
-    ServiceHub::Get().Mixpanel().Track(std::move(events),
-                                       {this, [eventName](bool sent) {
+    _sending = true;
+    const size_t count = _waiting.size();
+    ServiceHub::Get().Mixpanel().Track(std::exchange(_waiting, {}),
+                                       {this, [this, count](bool sent) {
+                                            _sending = false;
                                             if (!sent)
-                                                Log::Error("Error tracking event '{}' "
-                                                           "in mixpanel",
-                                                           eventName);
+                                                Log::Error("Error tracking {} events in mixpanel",
+                                                           count);
+                                            Flush();
                                         }});
 }
 

@@ -19,7 +19,31 @@ namespace {
 
 PlayFab::Client* Client() { return ServiceHub::Exists() ? &ServiceHub::Get().PlayFab() : nullptr; }
 
+/// Calls beyond this many unanswered ones are dropped, so that a backend that hangs costs no
+/// memory.
+constexpr size_t cMaxInFlight = 32;
+
 } // namespace
+
+bool AnalyticsPlatformPlayfab::Send(std::string_view path, Json request,
+                                    Callback<const Json&> onResult, const char* failure) {
+    PlayFab::Client* client = Client();
+    if (!client || _inFlight >= cMaxInFlight)
+        return false;
+    ++_inFlight;
+    client->Call(path, std::move(request),
+                 {this,
+                  [this, onResult](const Json& result) {
+                      --_inFlight;
+                      if (onResult)
+                          onResult(result);
+                  }},
+                 {this, [this, failure](const PlayFab::Error& error) {
+                      --_inFlight;
+                      Log::Error("{}{}", failure, error.GenerateErrorReport());
+                  }});
+    return true;
+}
 
 void AnalyticsPlatformPlayfab::Init(AnalyticsConfig* analyticsConfig) {
     AnalyticsPlatform::Init(analyticsConfig);
@@ -37,9 +61,9 @@ void AnalyticsPlatformPlayfab::Init(AnalyticsConfig* analyticsConfig) {
                       Log::Info("Congratulations, you made your first successful API call!");
                       UpdateStatisitics();
                       const std::string name = AnalyticsDeviceName();
-                      if (!name.empty() && Client())
-                          Client()->Call("Client/UpdateUserTitleDisplayName",
-                                         {{"DisplayName", name}}, nullptr, nullptr);
+                      if (!name.empty())
+                          Send("Client/UpdateUserTitleDisplayName", {{"DisplayName", name}},
+                               nullptr, "Error setting the display name in playfab: ");
                   }},
                  {this, [](const PlayFab::Error& error) {
                       Log::Error("Error logging into playfab: {}", error.GenerateErrorReport());
@@ -60,10 +84,8 @@ void AnalyticsPlatformPlayfab::UpdateStatisitics() {
                                     statistic("collectables", _gameController->Collectables()),
                                     statistic("level_attempts", _gameController->LevelAttempts()),
                                     statistic("total_fails", _gameController->TotalFails())})}};
-    client->Call(
-        "Client/UpdatePlayerStatistics", request,
-        {this, [](const Json&) { Log::Info("User statistics updated"); }},
-        {this, [](const PlayFab::Error& error) { Log::Error("{}", error.GenerateErrorReport()); }});
+    Send("Client/UpdatePlayerStatistics", request,
+         {this, [](const Json&) { Log::Info("User statistics updated"); }}, "");
 }
 
 std::string AnalyticsPlatformPlayfab::EventName(const std::string& eventName) {
@@ -87,12 +109,9 @@ void AnalyticsPlatformPlayfab::TrackEvent(const std::string& eventName, const Js
     PlayFab::Client* client = Client();
     if (!client || !client->IsLoggedIn())
         return;
-    client->Call("Client/WritePlayerEvent",
-                 {{"EventName", EventName(eventName)}, {"Body", EventBody(properties)}}, nullptr,
-                 {this, [](const PlayFab::Error& error) {
-                      Log::Error("Error tracking event into playfab: {}",
-                                 error.GenerateErrorReport());
-                  }});
+    Send("Client/WritePlayerEvent",
+         {{"EventName", EventName(eventName)}, {"Body", EventBody(properties)}}, nullptr,
+         "Error tracking event into playfab: ");
     UpdateStatisitics();
 }
 

@@ -27,7 +27,12 @@ public:
     Json EventBody(const Json& properties) const;
 
 private:
+    /// Sends a call unless too many are unanswered; false when it was dropped.
+    bool Send(std::string_view path, Json request, Callback<const Json&> onResult,
+              const char* failure);
+
     Ref<GameController> _gameController;
+    size_t _inFlight = 0;
     Json _superProperties = Json::Object();
 };
 

@@ -7,6 +7,8 @@
 #include "services/playfab/PlayFabClient.h"
 #include "shared/Messaging/SharedMessagingUtils.h"
 
+#include <map>
+
 namespace Vorlan::Testing {
 namespace {
 
@@ -131,15 +133,19 @@ TEST_F(AnalyticsWireTest, EventsReachAllThreePlatformsInTheirForms) {
     EXPECT_EQ(events[1]["properties"]["Total Seconds Played"].AsString(), "mine");
 
     // PlayFab: lower-case names with underscores, keys without spaces, an empty body for none.
-    const std::vector<Seen> playerEvents = SeenAt("/Client/WritePlayerEvent");
-    EXPECT_EQ(Json::Parse(playerEvents[0].body),
-              (Json{{"EventName", "load_start"}, {"Body", Json::Object()}}));
-    const Json second = Json::Parse(playerEvents[1].body);
-    EXPECT_EQ(second["EventName"].AsString(), "hired_worker");
-    EXPECT_EQ(second["Body"]["WorkerName"].AsString(), "Ana");
-    EXPECT_EQ(second["Body"]["TotalSecondsPlayed"].AsString(), "mine");
-    EXPECT_TRUE(second["Body"].Has("FirstTimeAppVersion"));
-    EXPECT_FALSE(second["Body"].Has("Worker Name"));
+    // Player events go side by side, so they may arrive in either order.
+    std::map<std::string, Json> bodies;
+    for (const Seen& seen : SeenAt("/Client/WritePlayerEvent")) {
+        const Json request = Json::Parse(seen.body);
+        bodies[request["EventName"].AsString()] = request["Body"];
+    }
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies["load_start"], Json::Object());
+    const Json& second = bodies["hired_worker"];
+    EXPECT_EQ(second["WorkerName"].AsString(), "Ana");
+    EXPECT_EQ(second["TotalSecondsPlayed"].AsString(), "mine");
+    EXPECT_TRUE(second.Has("FirstTimeAppVersion"));
+    EXPECT_FALSE(second.Has("Worker Name"));
 
     EXPECT_TRUE(
         log.Contains("Successfully send event 'Load Start' to kinesis with sequence number 4201"));

@@ -45,7 +45,6 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    friend class GridGraph;
 
     /// The half extents of the shape in its own space, before the object's scale.
     virtual Vector3 LocalHalfExtents() const = 0;

@@ -74,16 +74,22 @@ FunctionReply UpdateDisplayName(FunctionCall& call) {
     return {};
 }
 
+/// An avatar is a web address, or nothing, which clears it.
 FunctionReply UpdateAvatarURL(FunctionCall& call) {
-    const std::string& address = call.Argument("newAvatarURL");
+    const Json& value = call.arguments["newAvatarURL"];
+    if (!value.IsString())
+        throw Fault(400, 1000, "InvalidParams", "newAvatarURL is required");
+    const std::string& address = value.AsString();
     const std::string lower = Strings::ToLower(address);
-    if (address.size() > 2048 || !(lower.starts_with("http://") || lower.starts_with("https://")))
+    if (!address.empty() &&
+        (address.size() > 2048 || !(lower.starts_with("http://") || lower.starts_with("https://"))))
         throw Fault(400, 1000, "InvalidParams", "An avatar is a web address");
     ClientServerShared::ReadOnlyEntityData entity = ReadOnlyEntityOf(call.state, call.caller);
-    entity.AvatarURL = address;
+    entity.AvatarURL = address.empty() ? std::nullopt : std::optional(address);
     SaveReadOnlyEntity(call.state, call.caller, entity);
-    call.state.db.Execute("UPDATE players SET avatar_url = ? WHERE master_id = ?",
-                          {address, call.caller.masterId});
+    call.state.db.Execute(
+        "UPDATE players SET avatar_url = ? WHERE master_id = ?",
+        {address.empty() ? Value(nullptr) : Value(address), call.caller.masterId});
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/network/NetworkService.h"
 #include "game/core/titledata/TitleDataService.h"
 #include "game/online/BackendCalls.h"
+#include "game/online/FacebookManager.h"
 #include "game/online/PlayfabUtils.h"
 #include "game/online/ProfileService.h"
 
@@ -102,6 +103,7 @@ void NetworkLoadingController::OnLoginSuccess(const Json& result) {
         result["PlayFabId"].IsString() ? std::optional(result["PlayFabId"].AsString())
                                        : std::nullopt,
         entity["Id"].IsString() ? std::optional(entity["Id"].AsString()) : std::nullopt);
+    _linkedToFacebook = result["InfoResultPayload"]["AccountInfo"]["FacebookInfo"].IsObject();
     bool initialised = false;
     if (!_newPlayfabAccount) {
         ProcessCombinedInfo(result["InfoResultPayload"]);
@@ -179,6 +181,20 @@ void NetworkLoadingController::SyncEntity() {
              {"DataAsObject", false}},
             "PlayfabRequest: GetEntityProfileRequest",
             {this, [this](const Json& reply) { ProcessEntityProfile(reply["Profile"]); }}, nullptr);
+    CheckForFacebookLogin();
+}
+
+/// A linked account also logs in with Facebook, which the chain does not wait for.
+void NetworkLoadingController::CheckForFacebookLogin() {
+    if (HasConnectivity() && IsLoggedIn() && !_newPlayfabAccount) {
+        const Ref<FacebookManager> facebook = Service<FacebookManager>::Get();
+        if (_linkedToFacebook && facebook) {
+            Log::Info("Found Facebook Info.. logging in");
+            facebook->LoginWithPlayFabUsingFacebook();
+        } else {
+            Log::Info("No Facebook login details for this player on playfab");
+        }
+    }
     FetchTitleData();
 }
 

@@ -42,6 +42,7 @@ private:
     void SyncEntity();
     void ProcessEntityProfile(const Json& profile);
     void UploadEntity();
+    void CheckForFacebookLogin();
     void FetchTitleData();
     void Finish();
     void ProcessCombinedInfo(const Json& payload);
@@ -50,6 +51,7 @@ private:
 
     bool _initialNetworkLoadComplete = false;
     bool _newPlayfabAccount = false;
+    bool _linkedToFacebook = false; ///< As the login's account info says.
     bool _running = false;
     std::optional<double> _retryLoginAt;
     Callback<bool> _onComplete;

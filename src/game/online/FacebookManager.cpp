@@ -1,0 +1,285 @@
+#include "game/online/FacebookManager.h"
+
+#include "game/boot/LoadingController.h"
+#include "game/core/Service.h"
+#include "game/core/player/ClientPlayerInfo.h"
+#include "game/online/BackendCalls.h"
+#include "game/online/PlayfabUtils.h"
+#include "game/online/ProfileService.h"
+
+#include "services/ServiceHub.h"
+#include "services/device/DeviceIdentity.h"
+#include "services/facebook/FacebookGraph.h"
+#include "services/standins/SocialSignIn.h"
+
+#include "shared/SharedGameConsts.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Preferences.h"
+
+namespace Vorlan {
+namespace {
+
+VORLAN_COMPONENT(FacebookManager);
+
+using Provider = StandIns::SocialSignIn::Provider;
+using Result = StandIns::SocialSignIn::Result;
+namespace Consts = ClientServerShared::SharedGameConsts;
+
+constexpr int pictureSize = 128;
+
+ClientPlayerInfo* PlayerInfo() {
+    const Ref<ProfileService> profile = Service<ProfileService>::Get();
+    return profile ? profile->GetClientPlayerInfo() : nullptr;
+}
+
+} // namespace
+
+void FacebookManager::OnCreate() { Service<FacebookManager>::Register(this); }
+
+void FacebookManager::OnDestroy() { Service<FacebookManager>::Unregister(this, true); }
+
+void FacebookManager::InitFacebook() {
+    if (_initialized)
+        return;
+    Log::Info("FB: Initializing Facebook..");
+    _initialized = true;
+    Log::Info("Facebook Initialized");
+}
+
+/// Signs in on the "phone"; the token reaches `onToken` and never the log.
+void FacebookManager::SignIn(Callback<const std::string&> onToken, Callback<> onFailure) {
+    InitFacebook();
+    if (!ServiceHub::Exists())
+        return onFailure();
+    Log::Filtered("Network", "FB: LogInWithReadPermissions");
+    ServiceHub::Get().SocialSignIn().SignIn(
+        Provider::Facebook, {this, [this, onToken, onFailure](const Result& result) {
+                                 if (result.cancelled) {
+                                     Log::Error("Facebook Auth Cancelled");
+                                     return;
+                                 }
+                                 if (!result.error.empty()) {
+                                     Log::Error("Facebook Auth Failed: {} \n {}", result.error,
+                                                result.account);
+                                     onFailure();
+                                     return NotConnectedToFacebook(true);
+                                 }
+                                 onToken(result.token);
+                             }});
+}
+
+void FacebookManager::LinkAccountWithFacebook(Callback<> onSuccess, Callback<> onFailure) {
+    SignIn({this,
+            [this, onSuccess, onFailure](const std::string& token) {
+                RequestGraph(token);
+                Link(token, onSuccess, onFailure);
+            }},
+           onFailure);
+}
+
+void FacebookManager::Link(const std::string& token, Callback<> onSuccess, Callback<> onFailure) {
+    BackendCalls::CallPlayFab(
+        "Client/LinkFacebookAccount", {{"AccessToken", token}},
+        "PlayfabRequest: LinkFacebookAccount",
+        {this,
+         [this, onSuccess](const Json&) {
+             OnPlayfabFBAuthSuccess.Raise();
+             ConnectedToFacebook();
+             Log::Info("PlayFab Facebook Auth Complete");
+             onSuccess();
+         }},
+        {this,
+         [this, token, onFailure](const PlayFab::Error& error) {
+             Log::Error("PlayFab Facebook Auth Failed: {} {}", error.GenerateErrorReport(),
+                        PlayFab::ErrorName(error.errorCode));
+             if (error.errorCode == PlayFab::ErrorCode::LinkedAccountAlreadyClaimed)
+                 return GetLinkedFacebookAccountFromPlayfab(token);
+             onFailure();
+             NotConnectedToFacebook(false);
+         }},
+        false);
+}
+
+/// The name and picture of the signed-in account, once its sign-in has succeeded.
+void FacebookManager::RequestGraph(const std::string& token) {
+    Facebook::Graph& graph = ServiceHub::Get().FacebookGraph();
+    graph.GetFirstName(token,
+                       {this,
+                        [this](const std::string& name) {
+                            _facebookProfileName = name;
+                            if (const Ref<ProfileService> profile = Service<ProfileService>::Get())
+                                profile->Remote().UpdateDisplayNameRemote(name, nullptr, nullptr);
+                        }},
+                       nullptr);
+    graph.GetPictureUrl(
+        token, pictureSize,
+        {this,
+         [this](const std::string& url) {
+             _facebookProfileImageURL = url;
+             ClientPlayerInfo* info = PlayerInfo();
+             const Ref<ProfileService> profile = Service<ProfileService>::Get();
+             const std::optional<std::string>& stored =
+                 info ? info->GetClientEntityData().ReadOnlyData().AvatarURL : std::nullopt;
+             if (!profile || (stored && stored->size() > 3))
+                 return;
+             profile->Remote().UpdateAvatar(
+                 url, {this, [] { Log::Info("Successfully updated playfab avatar image url"); }},
+                 {this, [](const ErrorCodes::VorlanError& error) {
+                      Log::Info("Failed to update playfab avatar image url: {}", error.ToString());
+                  }});
+         }},
+        nullptr);
+}
+
+/// This Facebook account belongs to another backend account: log in to that one, move the
+/// links and this device to it, take its progress, and start again.
+void FacebookManager::GetLinkedFacebookAccountFromPlayfab(const std::string& token) {
+    Log::Info("Facebook account already linked to an account.. attempting to recover playfab "
+              "account using facebook details");
+    BackendCalls::CallPlayFab(
+        "Client/LoginWithFacebook",
+        {{"AccessToken", token},
+         {"CreateAccount", true},
+         {"InfoRequestParameters", PlayfabUtils::PlayerCombinedInfoRequestParams()}},
+        "PlayfabRequest: LoginWithFacebook",
+        {this,
+         [this, token](const Json& login) {
+             OnPlayfabFBAuthSuccess.Raise();
+             Log::Info("Authenticated with facebook on playfab");
+             const std::string device = DeviceIdentity::UniqueId(Engine::DataDirectory());
+             BackendCalls::CallPlayFab(
+                 "Client/LinkAndroidDeviceID", {{"AndroidDeviceId", device}, {"ForceLink", true}},
+                 "PlayfabRequest: LinkAndroidDeviceID",
+                 {this,
+                  [this, login](const Json&) {
+                      Log::Info("Successfully linked device ID to playfab account");
+                      const Json entity = {{"Entity", login["EntityToken"]["Entity"]},
+                                           {"DataAsObject", false}};
+                      BackendCalls::CallPlayFab(
+                          "Profile/GetProfile", entity, "PlayfabRequest: GetEntityProfileRequest",
+                          {this,
+                           [this, login](const Json& reply) {
+                               TakeRecoveredAccount(login, reply["Profile"]);
+                           }},
+                          {this, [](const PlayFab::Error&) {
+                               Log::Error("The recovered account's progress did not come");
+                           }});
+                  }},
+                 {this, [](const PlayFab::Error& error) {
+                      Log::Error("Failed to link device ID to playfab account {}",
+                                 error.GenerateErrorReport());
+                  }});
+         }},
+        {this, [this](const PlayFab::Error& error) {
+             Log::Error("Failed to authenticate with facebook on playfab: {}",
+                        error.GenerateErrorReport());
+             NotConnectedToFacebook(true);
+         }});
+}
+
+/// The device's own records would otherwise go up over the recovered account's at the next
+/// sync: the recovered records, ids and session replace them before the restart.
+void FacebookManager::TakeRecoveredAccount(const Json& login, const Json& profile) {
+    const Json& payload = login["InfoResultPayload"];
+    Preferences::SetString(ClientPlayerInfo::cPlayerMasterIDKey, login["PlayFabId"].AsString());
+    Preferences::SetString(ClientPlayerInfo::cPlayerTitleIDKey,
+                           login["EntityToken"]["Entity"]["Id"].AsString());
+    const Json& objects = profile["Objects"];
+    for (const auto& [object, key] :
+         {std::pair{std::string("data"), std::string("entitydata")},
+          std::pair{std::string("readonly"), std::string("entityreadonlydata")}}) {
+        const Json& text = objects[object]["EscapedDataObject"];
+        if (text.IsString())
+            Preferences::SetString(key, text.AsString());
+        else
+            Preferences::DeleteKey(key);
+    }
+    for (const auto& [member, key] :
+         {std::pair{std::string("UserData"), std::string("data")},
+          std::pair{std::string("UserReadOnlyData"), std::string("readOnlyData")}}) {
+        const Json& value = payload[member][Consts::PLAYER_DATA_KEY]["Value"];
+        if (value.IsString())
+            Preferences::SetString(key, value.AsString());
+        else
+            Preferences::DeleteKey(key);
+    }
+    Log::Info("PlayFab Facebook Auth Complete");
+    // The restart ends this session with the services, so the pipeline logs in afresh.
+    if (const Ref<LoadingController> loading = Service<LoadingController>::Get())
+        loading->UnloadAllScenesAndRestart(ReloadGameReason::RecoveredAccount);
+}
+
+void FacebookManager::LoginWithPlayFabUsingFacebook() {
+    Log::Info("Facebook account already linked to an account.. attempting to sign in to playfab "
+              "using facebook details");
+    const std::optional<std::string>& token =
+        ServiceHub::Exists() ? ServiceHub::Get().SocialSignIn().FacebookAccessToken()
+                             : std::nullopt;
+    const auto login = [this](const std::string& accessToken) {
+        BackendCalls::CallPlayFab(
+            "Client/LoginWithFacebook", {{"AccessToken", accessToken}, {"CreateAccount", true}},
+            "PlayfabRequest: LoginWithFacebook",
+            {this,
+             [this](const Json&) {
+                 Log::Info("Successfully logged in with Playfab using Facebook details..");
+                 ConnectedToFacebook();
+             }},
+            {this, [this](const PlayFab::Error& error) {
+                 Log::Error("Failed to authenticate with facebook on playfab: {}",
+                            error.GenerateErrorReport());
+                 NotConnectedToFacebook(true);
+             }});
+    };
+    if (token)
+        return login(*token);
+    Log::Info("No FB access token found, refreshing the access token..");
+    SignIn({this,
+            [this, login](const std::string& fresh) {
+                RequestGraph(fresh);
+                login(fresh);
+            }},
+           {this, [] {}});
+}
+
+void FacebookManager::LogoutWithFacebook(Callback<> onSuccess,
+                                         Callback<const std::string&> onFailure) {
+    BackendCalls::CallPlayFab(
+        "Client/UnlinkFacebookAccount", Json::Object(), "PlayfabRequest: UnlinkFacebookAccount",
+        {this,
+         [this, onSuccess](const Json&) {
+             Log::Info("Successfully unlinked facebook account");
+             ServiceHub::Get().SocialSignIn().SignOut(Provider::Facebook);
+             NotConnectedToFacebook(false);
+             if (const Ref<ProfileService> profile = Service<ProfileService>::Get())
+                 profile->Remote().UpdateAvatar(
+                     "", nullptr, {this, [](const ErrorCodes::VorlanError& error) {
+                                       Log::Error("Error removing facebook avatar: {}",
+                                                  error.ToString());
+                                   }});
+             onSuccess();
+         }},
+        {this,
+         [onFailure](const PlayFab::Error& error) {
+             // The account stays linked, and whoever shows it must keep showing it so.
+             Log::Error("Failed to unlink facebook account {} {}", error.GenerateErrorReport(),
+                        PlayFab::ErrorName(error.errorCode));
+             onFailure(error.errorMessage);
+         }},
+        false);
+}
+
+void FacebookManager::ConnectedToFacebook() {
+    _isConnectedWithFacebook = true;
+    _facebookErrorOccurred = false;
+}
+
+void FacebookManager::NotConnectedToFacebook(bool wasError) {
+    _isConnectedWithFacebook = false;
+    _facebookErrorOccurred = wasError;
+    if (wasError)
+        OnFacebookLoginError.Raise();
+}
+
+} // namespace Vorlan

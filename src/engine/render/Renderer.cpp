@@ -407,7 +407,7 @@ void Renderer::DrawCamera(Camera& camera, uint32_t screenTarget) {
     for (const DrawItem* item : faded)
         DrawItemNow(*item);
     glDisable(GL_CULL_FACE);
-    gpu.transparent.Build(camera, matrices.position);
+    gpu.transparent.Build(camera, matrices.position, !gpu.shadowReady && Light::Sun());
     gpu.transparent.Draw(
         [&](bool unlit) {
             const glm::mat4 identity(1);

@@ -4,6 +4,7 @@
 #include "engine/render/EnabledList.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/TrailRenderer.h"
 
@@ -39,6 +40,7 @@ const Mesh& ParticleShape(const std::string& kind) {
         part.shape = "sphere";
         part.segments = 4;
     }
+
     Model::AddShape(*shape, part);
     shape->Changed();
     return *shape;
@@ -105,13 +107,49 @@ void AppendTrail(Mesh& batch, const TrailRenderer& trail, Vector3 eye) {
     }
 }
 
+/// A soft dark disc: darkest in the middle, fading to nothing at the rim.
+void AppendBlob(Mesh& batch, Vector3 centre, float radius) {
+    constexpr int Segments = 16;
+    const uint32_t middle = PackColor({0.2f, 0.12f, 0.08f, 0.3f});
+    const uint32_t rim = PackColor({0.2f, 0.12f, 0.08f, 0});
+    const uint32_t base = uint32_t(batch.vertices.size());
+    batch.vertices.push_back({centre, Vector3::Up, middle, 0});
+    for (int i = 0; i < Segments; ++i) {
+        const float angle = 2 * Pi * float(i) / Segments;
+        batch.vertices.push_back(
+            {centre + Vector3(std::cos(angle), 0, std::sin(angle)) * radius, Vector3::Up, rim, 0});
+    }
+    for (uint32_t i = 0; i < Segments; ++i)
+        batch.indices.insert(batch.indices.end(),
+                             {base, base + 1 + i, base + 1 + (i + 1) % Segments});
+}
+
+/// A blob under each thing that moves and casts a shadow, for levels that draw no real shadows.
+void AppendBlobShadows(Mesh& batch, const Camera& camera) {
+    for (const MeshRenderer* renderer : EnabledList<MeshRenderer>()) {
+        const SceneObject& object = renderer->Object();
+        if (!renderer->model || renderer->isStatic || !renderer->castShadows ||
+            !object.IsActive() || !camera.cullingMask.Contains(object.GetLayer()))
+            continue;
+        const Bounds bounds = renderer->WorldBounds();
+        const Vector3 size = bounds.Size();
+        if (size.y > 4 || std::max(size.x, size.z) > 4)
+            continue; // Big moving things, such as trucks, would only get a dark stain.
+        AppendBlob(batch, {bounds.Center().x, bounds.min.y + 0.05f, bounds.Center().z},
+                   std::max(size.x, size.z) * 0.6f);
+    }
+}
+
 } // namespace
 
-void TransparentBatch::Build(const Camera& camera, Vector3 eye) {
+void TransparentBatch::Build(const Camera& camera, Vector3 eye, bool blobShadows) {
     for (Mesh* mesh : {&_lit, &_glowing}) {
         mesh->vertices.clear();
         mesh->indices.clear();
     }
+    // On the ground first, under everything else that blends.
+    if (blobShadows)
+        AppendBlobShadows(_glowing, camera);
     // Farthest emitters first, so that blending comes out right between them.
     std::vector<std::pair<float, ParticleEmitter*>> emitters;
     for (ParticleEmitter* emitter : EnabledList<ParticleEmitter>()) {

@@ -13,7 +13,9 @@ struct RenderStats;
 /// one that glows. They draw after everything solid, with blending.
 class TransparentBatch {
 public:
-    void Build(const Camera& camera, Vector3 eye);
+    /// With `blobShadows`, things that move get a soft dark disc on the ground under them, for
+    /// levels that draw no real shadows.
+    void Build(const Camera& camera, Vector3 eye, bool blobShadows);
     /// `prepare` sets the shader up for a lit or a glowing mesh before each draw.
     void Draw(const std::function<void(bool unlit)>& prepare, RenderStats& stats);
 

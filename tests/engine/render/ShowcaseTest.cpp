@@ -71,7 +71,8 @@ TEST_F(ShowcaseTest, DrawsTheBakeryCornerWithShadowsAndSky) {
 
     // The picture to look at is the High one, with smoothed edges.
     if (const char* path = std::getenv("VORLAN_SHOWCASE_PNG")) {
-        Renderer::Get().SetQuality(Renderer::High);
+        Renderer::Get().SetQuality(std::getenv("VORLAN_SHOWCASE_LOW") ? Renderer::Low
+                                                                      : Renderer::High);
         Draw();
         EXPECT_TRUE(WritePng(path, 540, 960, pixels));
     }

@@ -83,13 +83,13 @@ TEST_F(RenderTest, RendersOneCameraOnDemandEvenWhenDisabled) {
 
 TEST_F(RenderTest, QualityLevelsDifferInShadowsEdgesAndReach) {
     struct Seen {
-        int shadowTriangles, shadowBrightness, edgeShades, drawn;
+        int shadowTriangles, shadowBrightness, edgeShades, culled;
     };
     std::vector<Seen> seen;
     for (int level = 0; level < Renderer::LevelCount; ++level) {
         Renderer::Get().SetQuality(level);
         Draw();
-        Seen s{Renderer::Get().Stats().shadowTriangles, 0, 0, Renderer::Get().Stats().triangles};
+        Seen s{Renderer::Get().Stats().shadowTriangles, 0, 0, Renderer::Get().Stats().culled};
         // The sun shines towards +z, the top of the screen, so the box's shadow falls above it.
         int darkest = 999;
         for (int y = 4; y < 18; ++y)
@@ -110,7 +110,7 @@ TEST_F(RenderTest, QualityLevelsDifferInShadowsEdgesAndReach) {
     EXPECT_LT(seen[Renderer::Medium].shadowBrightness, seen[Renderer::Low].shadowBrightness - 30);
     EXPECT_GT(seen[Renderer::High].edgeShades, seen[Renderer::Medium].edgeShades);
     // The far box lies beyond Low's reach but within High's.
-    EXPECT_LT(seen[Renderer::Low].drawn, seen[Renderer::High].drawn);
+    EXPECT_GT(seen[Renderer::Low].culled, seen[Renderer::High].culled);
     for (int level = 1; level < Renderer::LevelCount; ++level)
         EXPECT_GT(Renderer::Levels[size_t(level)].shadowMapSize,
                   Renderer::Levels[size_t(level - 1)].shadowMapSize);

@@ -1,22 +1,16 @@
 #include "game/online/FacebookManager.h"
 
-#include "game/boot/LoadingController.h"
 #include "game/core/Service.h"
 #include "game/core/player/ClientPlayerInfo.h"
+#include "game/online/AccountRecovery.h"
 #include "game/online/BackendCalls.h"
-#include "game/online/PlayfabUtils.h"
 #include "game/online/ProfileService.h"
 
 #include "services/ServiceHub.h"
-#include "services/device/DeviceIdentity.h"
 #include "services/facebook/FacebookGraph.h"
 #include "services/standins/SocialSignIn.h"
 
-#include "shared/SharedGameConsts.h"
-
-#include "engine/Engine.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Preferences.h"
 
 namespace Vorlan {
 namespace {
@@ -25,7 +19,6 @@ VORLAN_COMPONENT(FacebookManager);
 
 using Provider = StandIns::SocialSignIn::Provider;
 using Result = StandIns::SocialSignIn::Result;
-namespace Consts = ClientServerShared::SharedGameConsts;
 
 constexpr int pictureSize = 128;
 
@@ -133,82 +126,14 @@ void FacebookManager::RequestGraph(const std::string& token) {
         nullptr);
 }
 
-/// This Facebook account belongs to another backend account: log in to that one, move the
-/// links and this device to it, take its progress, and start again.
+/// This Facebook account belongs to another backend account: take that one over.
 void FacebookManager::GetLinkedFacebookAccountFromPlayfab(const std::string& token) {
     Log::Info("Facebook account already linked to an account.. attempting to recover playfab "
               "account using facebook details");
-    BackendCalls::CallPlayFab(
-        "Client/LoginWithFacebook",
-        {{"AccessToken", token},
-         {"CreateAccount", true},
-         {"InfoRequestParameters", PlayfabUtils::PlayerCombinedInfoRequestParams()}},
-        "PlayfabRequest: LoginWithFacebook",
-        {this,
-         [this, token](const Json& login) {
-             OnPlayfabFBAuthSuccess.Raise();
-             Log::Info("Authenticated with facebook on playfab");
-             const std::string device = DeviceIdentity::UniqueId(Engine::DataDirectory());
-             BackendCalls::CallPlayFab(
-                 "Client/LinkAndroidDeviceID", {{"AndroidDeviceId", device}, {"ForceLink", true}},
-                 "PlayfabRequest: LinkAndroidDeviceID",
-                 {this,
-                  [this, login](const Json&) {
-                      Log::Info("Successfully linked device ID to playfab account");
-                      const Json entity = {{"Entity", login["EntityToken"]["Entity"]},
-                                           {"DataAsObject", false}};
-                      BackendCalls::CallPlayFab(
-                          "Profile/GetProfile", entity, "PlayfabRequest: GetEntityProfileRequest",
-                          {this,
-                           [this, login](const Json& reply) {
-                               TakeRecoveredAccount(login, reply["Profile"]);
-                           }},
-                          {this, [](const PlayFab::Error&) {
-                               Log::Error("The recovered account's progress did not come");
-                           }});
-                  }},
-                 {this, [](const PlayFab::Error& error) {
-                      Log::Error("Failed to link device ID to playfab account {}",
-                                 error.GenerateErrorReport());
-                  }});
-         }},
-        {this, [this](const PlayFab::Error& error) {
-             Log::Error("Failed to authenticate with facebook on playfab: {}",
-                        error.GenerateErrorReport());
-             NotConnectedToFacebook(true);
-         }});
-}
-
-/// The device's own records would otherwise go up over the recovered account's at the next
-/// sync: the recovered records, ids and session replace them before the restart.
-void FacebookManager::TakeRecoveredAccount(const Json& login, const Json& profile) {
-    const Json& payload = login["InfoResultPayload"];
-    Preferences::SetString(ClientPlayerInfo::cPlayerMasterIDKey, login["PlayFabId"].AsString());
-    Preferences::SetString(ClientPlayerInfo::cPlayerTitleIDKey,
-                           login["EntityToken"]["Entity"]["Id"].AsString());
-    const Json& objects = profile["Objects"];
-    for (const auto& [object, key] :
-         {std::pair{std::string("data"), std::string("entitydata")},
-          std::pair{std::string("readonly"), std::string("entityreadonlydata")}}) {
-        const Json& text = objects[object]["EscapedDataObject"];
-        if (text.IsString())
-            Preferences::SetString(key, text.AsString());
-        else
-            Preferences::DeleteKey(key);
-    }
-    for (const auto& [member, key] :
-         {std::pair{std::string("UserData"), std::string("data")},
-          std::pair{std::string("UserReadOnlyData"), std::string("readOnlyData")}}) {
-        const Json& value = payload[member][Consts::PLAYER_DATA_KEY]["Value"];
-        if (value.IsString())
-            Preferences::SetString(key, value.AsString());
-        else
-            Preferences::DeleteKey(key);
-    }
-    Log::Info("PlayFab Facebook Auth Complete");
-    // The restart ends this session with the services, so the pipeline logs in afresh.
-    if (const Ref<LoadingController> loading = Service<LoadingController>::Get())
-        loading->UnloadAllScenesAndRestart(ReloadGameReason::RecoveredAccount);
+    OnPlayfabFBAuthSuccess.Raise();
+    AccountRecovery::Recover(this, "Client/LoginWithFacebook",
+                             {{"AccessToken", token}, {"CreateAccount", true}},
+                             {this, [this] { NotConnectedToFacebook(true); }});
 }
 
 void FacebookManager::LoginWithPlayFabUsingFacebook() {

@@ -42,7 +42,6 @@ private:
     void RequestGraph(const std::string& token);
     void Link(const std::string& token, Callback<> onSuccess, Callback<> onFailure);
     void GetLinkedFacebookAccountFromPlayfab(const std::string& token);
-    void TakeRecoveredAccount(const Json& payload, const Json& profile);
     void ConnectedToFacebook();
     void NotConnectedToFacebook(bool wasError);
 

@@ -6,6 +6,7 @@
 #include "game/core/titledata/TitleDataService.h"
 #include "game/online/BackendCalls.h"
 #include "game/online/FacebookManager.h"
+#include "game/online/GoogleManager.h"
 #include "game/online/PlayfabUtils.h"
 #include "game/online/ProfileService.h"
 
@@ -103,7 +104,8 @@ void NetworkLoadingController::OnLoginSuccess(const Json& result) {
         result["PlayFabId"].IsString() ? std::optional(result["PlayFabId"].AsString())
                                        : std::nullopt,
         entity["Id"].IsString() ? std::optional(entity["Id"].AsString()) : std::nullopt);
-    _linkedToFacebook = result["InfoResultPayload"]["AccountInfo"]["FacebookInfo"].IsObject();
+    _accountInfo = result["InfoResultPayload"]["AccountInfo"];
+    _linkedToFacebook = _accountInfo["FacebookInfo"].IsObject();
     bool initialised = false;
     if (!_newPlayfabAccount) {
         ProcessCombinedInfo(result["InfoResultPayload"]);
@@ -282,15 +284,25 @@ void NetworkLoadingController::FetchTitleData() {
                      if (!_files)
                          _files = std::make_unique<TitleDataFiles>(FileStore::Downloads());
                      return _files->CheckForFileUpdates(TitleDataService::CurrentTitleData(),
-                                                        {this, [this] { Finish(); }});
+                                                        {this, [this] { GameServicesLogin(); }});
                  } catch (const JsonError& error) {
                      Log::Error("The title data is not read, keeping the current one: {}",
                                 error.what());
                  }
              }
-             Finish();
+             GameServicesLogin();
          }},
-        {this, [this](const PlayFab::Error&) { Finish(); }});
+        {this, [this](const PlayFab::Error&) { GameServicesLogin(); }});
+}
+
+/// The chain does not wait for the Play Games sign-in to answer.
+void NetworkLoadingController::GameServicesLogin() {
+    const Ref<GoogleManager> google = Service<GoogleManager>::Get();
+    if (google && HasConnectivity() && IsLoggedIn())
+        google->Init(
+            TitleDataService::CurrentTitleData().Features.LoginFeatures.GooglePlaySocialLogin.State,
+            _accountInfo);
+    Finish();
 }
 
 void NetworkLoadingController::Finish() {

@@ -44,6 +44,7 @@ private:
     void UploadEntity();
     void CheckForFacebookLogin();
     void FetchTitleData();
+    void GameServicesLogin();
     void Finish();
     void ProcessCombinedInfo(const Json& payload);
     bool HasConnectivity() const;
@@ -52,6 +53,7 @@ private:
     bool _initialNetworkLoadComplete = false;
     bool _newPlayfabAccount = false;
     bool _linkedToFacebook = false; ///< As the login's account info says.
+    Json _accountInfo;              ///< The last login's, for the Google sign-in.
     bool _running = false;
     std::optional<double> _retryLoginAt;
     Callback<bool> _onComplete;

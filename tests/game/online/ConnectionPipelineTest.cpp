@@ -1,8 +1,8 @@
+#include "OnlineFixture.h"
 #include "game/core/network/NetworkService.h"
 #include "game/core/player/ClientPlayerInfo.h"
 #include "game/online/NetworkLoadingController.h"
 #include "game/online/ProfileService.h"
-#include "game/support/GameFixture.h"
 
 #include "services/ServiceHub.h"
 #include "services/http/Network.h"
@@ -14,7 +14,7 @@ namespace Vorlan::Testing {
 namespace {
 
 /// The pipeline against the backend inside the game, from the first login to a returning player.
-class ConnectionPipelineTest : public GameFixture {
+class ConnectionPipelineTest : public OnlineFixture {
 protected:
     ~ConnectionPipelineTest() override { Network::SetCut(false); }
 
@@ -31,14 +31,6 @@ protected:
         engine->RunFrame();
     }
 
-    template <class Done> bool RunUntil(Done done, int frames = 1200) {
-        for (int frame = 0; frame < frames && !done(); ++frame) {
-            engine->RunFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-
     /// Runs the chain to its end; whether it reported success.
     bool Connect() {
         std::optional<bool> result;
@@ -48,9 +40,6 @@ protected:
     }
 
     ClientPlayerInfo& Player() { return *Service<ProfileService>::Get()->GetClientPlayerInfo(); }
-
-    struct Owner : Tracked {
-    } owner;
 };
 
 TEST_F(ConnectionPipelineTest, ANewPlayerIsSetUpAndComesBackWithItsProgress) {

@@ -1,6 +1,6 @@
 #include "game/online/FacebookManager.h"
+#include "OnlineFixture.h"
 #include "game/online/ProfileService.h"
-#include "game/support/GameFixture.h"
 
 #include "services/ServiceHub.h"
 #include "services/device/DeviceIdentity.h"
@@ -16,21 +16,13 @@
 namespace Vorlan::Testing {
 namespace {
 
-class FacebookManagerTest : public GameFixture {
+class FacebookManagerTest : public OnlineFixture {
 protected:
     FacebookManagerTest() {
         LoadServices("Online",
                      R"("OnlineServices": {}, "ProfileService": {}, "FacebookManager": {})");
         Service<ProfileService>::Get()->Init();
         facebook = Service<FacebookManager>::Get();
-    }
-
-    template <class Done> bool RunUntil(Done done) {
-        for (int frame = 0; frame < 1500 && !done(); ++frame) {
-            engine->RunFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
     }
 
     Json Call(const std::string& path, Json request) {
@@ -46,9 +38,7 @@ protected:
     }
 
     std::string LoginAs(const std::string& device) {
-        ServiceHub::Get().PlayFab().ForgetAllCredentials();
-        return Call("Client/LoginWithAndroidDeviceID", {{"AndroidDeviceId", device}})["PlayFabId"]
-            .AsString();
+        return OnlineFixture::LoginAs(device)["PlayFabId"].AsString();
     }
 
     /// Links with the dialog answering `account`; whether it reported success.
@@ -61,8 +51,6 @@ protected:
         return result;
     }
 
-    struct Owner : Tracked {
-    } owner;
     Ref<FacebookManager> facebook;
 };
 

@@ -1,6 +1,6 @@
 #include "game/online/GoogleManager.h"
+#include "OnlineFixture.h"
 #include "game/online/ProfileService.h"
-#include "game/support/GameFixture.h"
 
 #include "services/ServiceHub.h"
 #include "services/playfab/PlayFabClient.h"
@@ -15,7 +15,7 @@ namespace {
 
 using State = GoogleManager::SignInState;
 
-class GoogleManagerTest : public GameFixture {
+class GoogleManagerTest : public OnlineFixture {
 protected:
     GoogleManagerTest() {
         LoadServices("Online",
@@ -24,29 +24,11 @@ protected:
         google = Service<GoogleManager>::Get();
     }
 
-    template <class Done> bool RunUntil(Done done) {
-        for (int frame = 0; frame < 1500 && !done(); ++frame) {
-            engine->RunFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-
-    /// Logs in as a device and returns the account info of the login.
+    /// The account info of a login as a device.
     Json LoginAs(const std::string& device) {
-        ServiceHub::Get().PlayFab().ForgetAllCredentials();
-        std::optional<Json> answer;
-        ServiceHub::Get().PlayFab().Call(
-            "Client/LoginWithAndroidDeviceID",
-            {{"AndroidDeviceId", device},
-             {"InfoRequestParameters", {{"GetUserAccountInfo", true}}}},
-            {&owner, [&](const Json& d) { answer = d; }}, nullptr);
-        EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
-        return (*answer)["InfoResultPayload"]["AccountInfo"];
+        return OnlineFixture::LoginAs(device)["InfoResultPayload"]["AccountInfo"];
     }
 
-    struct Owner : Tracked {
-    } owner;
     Ref<GoogleManager> google;
 };
 

@@ -1,6 +1,6 @@
+#include "OnlineFixture.h"
 #include "game/core/network/NetworkService.h"
 #include "game/online/ProfileService.h"
-#include "game/support/GameFixture.h"
 
 #include "services/ServiceHub.h"
 #include "services/http/Network.h"
@@ -15,7 +15,7 @@ namespace {
 
 using ErrorCodes::VorlanError;
 
-class ProfileRemoteTest : public GameFixture {
+class ProfileRemoteTest : public OnlineFixture {
 protected:
     ProfileRemoteTest() {
         LoadServices("Online", R"("OnlineServices": {}, "ProfileService": {})");
@@ -28,14 +28,6 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return loggedIn; }));
     }
     ~ProfileRemoteTest() override { Network::SetCut(false); }
-
-    template <class Done> bool RunUntil(Done done) {
-        for (int frame = 0; frame < 1200 && !done(); ++frame) {
-            engine->RunFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
 
     /// Runs a request to its answer: none on success, else its error.
     template <class Request> std::optional<VorlanError> Answer(Request request) {
@@ -50,8 +42,6 @@ protected:
         return error;
     }
 
-    struct Owner : Tracked {
-    } owner;
     Ref<ProfileService> profile;
 };
 

@@ -111,7 +111,7 @@ VTDTranslatedText::GetTranslation(std::string_view language) const {
         {"German", &German},     {"Russian", &Russian},       {"French", &French},
         {"Japanese", &Japanese}, {"Polish", &Polish},         {"Korean", &Korean},
         {"Spanish", &Spanish},   {"Indonesian", &Indonesian}, {"Portuguese", &Portuguese},
-        {"Italian", &Italian},
+        {"Italian", &Italian},   {"Chinese", &Chinese},
     };
     for (const auto& [name, text] : languages)
         if (name == language)

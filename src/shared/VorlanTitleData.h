@@ -150,7 +150,8 @@ struct VTDEquipment {
 struct VTDTranslatedText {
     void Describe(Vorlan::Fields& fields);
 
-    /// The text for a language name of the localization; English for any other name or none.
+    /// The text for a language name of the localization, Chinese included; English for any other
+    /// name or none.
     const std::optional<std::string>& GetTranslation(std::string_view language) const;
 
     std::optional<std::string> English, French, Japanese, Chinese, German, Spanish, Portuguese,

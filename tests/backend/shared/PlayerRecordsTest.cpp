@@ -150,7 +150,7 @@ TEST(TitleData, TranslationFallsBackToEnglish) {
     text.Chinese = "Ni hao";
     EXPECT_EQ(text.GetTranslation("German"), "Hallo");
     EXPECT_FALSE(text.GetTranslation("Korean"));
-    EXPECT_EQ(text.GetTranslation("Chinese"), "Hello");
+    EXPECT_EQ(text.GetTranslation("Chinese"), "Ni hao");
     EXPECT_EQ(text.GetTranslation(""), "Hello");
 }
 

@@ -10,9 +10,11 @@
 #include "game/store/characters/Character.h"
 #include "game/store/currency/CurrencyService.h"
 #include "game/store/items/ItemStack.h"
+#include "game/store/items/WorldItem.h"
 #include "game/store/player/PlayerController.h"
 #include "game/support/PictureFixture.h"
 #include "game/world/tutorial/TutorialManager.h"
+#include "shared/StoreData.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -250,6 +252,61 @@ TEST_F(StorePlayTest, QuittingMidTutorialResumesWithTheSameStationsBalanceAndPla
     EXPECT_GT(Named("ScoopPallet").GetInChildren<ItemStack>()->ItemsInStack(), 0)
         << "the restored pallet produces";
     EXPECT_EQ(log.Errors(), std::vector<std::string>());
+}
+
+TEST_F(StorePlayTest, AFullyStaffedStoreLeftAloneKeepsSellingAndLosesNothing) {
+    ASSERT_TRUE(Boot());
+    for (SceneObject* object : Scenes::AllObjects())
+        if (const Ref<Buildable> station = object->Get<Buildable>();
+            station && !station->UnlockWithRewardedAd())
+            station->GiveCashToBuildable(station->CashRemaining());
+    Wait(1);
+    ClientServerShared::WorkerManagerData crew;
+    for (const char* id :
+         {"a7f3c2d1-0b4e-4f6a-9c8d-112233445502", "a7f3c2d1-0b4e-4f6a-9c8d-112233445503",
+          "a7f3c2d1-0b4e-4f6a-9c8d-112233445506", "a7f3c2d1-0b4e-4f6a-9c8d-112233445508"}) {
+        ClientServerShared::WorkerAIData worker;
+        worker.ConfigID = id;
+        worker.Position = {4.6f, 0.5f, -5.6f};
+        worker.IsHired = true;
+        crew.AllWorkersData.push_back(worker);
+    }
+    Shop().WorkerManager()->Load(crew);
+    ASSERT_TRUE(WalkVia({{-1.0f, -9.6f}}));
+
+    Wait(15 * 60);
+    const int before = Coins();
+    std::vector<std::pair<Ref<WorkerAI>, Vector3>> places;
+    for (const Ref<WorkerAI>& worker : Shop().WorkerManager()->Workers())
+        if (worker->IsHired())
+            places.emplace_back(worker, worker->Object().Position());
+    ASSERT_EQ(places.size(), 4u);
+    // The player walks to the cash tray only at the end: the money waits there meanwhile.
+    Wait(5 * 60);
+    Picture("store-full");
+    ASSERT_TRUE(WalkVia({{-1.0f, -9.6f}, {4.7f, -9.0f}, {4.7f, 3.2f}, {4.4f, 4.3f}}));
+    Wait(8);
+    EXPECT_GT(Coins(), before) << "still selling in the last five minutes";
+    for (const auto& [worker, place] : places)
+        EXPECT_GT(Distance(place, worker->Object().Position()), 0.2f) << "no worker stuck";
+    // A product that a customer has taken is between holders while the customer walks to it:
+    // only goods that lie loose and still for three seconds are lost.
+    std::vector<std::pair<Ref<WorldItem>, Vector3>> lying;
+    for (SceneObject* object : Scenes::AllObjects())
+        if (const Ref<WorldItem> item = object->Get<WorldItem>();
+            item && object->IsActive() && !item->IsInHolder() && !item->IsCash())
+            lying.emplace_back(item, object->Position());
+    Wait(3);
+    int loose = 0;
+    for (const auto& [item, at] : lying)
+        if (item && item->Object().IsActive() && !item->IsInHolder() &&
+            Distance(at, item->Object().Position()) < 0.01f)
+            ++loose;
+    EXPECT_EQ(loose, 0) << "every good is in a holder";
+    // Idle workers say so each time they ask for a job; nothing else may go wrong.
+    std::vector<std::string> errors = log.Errors();
+    std::erase(errors, "Could not find a delivery stack for job");
+    EXPECT_EQ(errors, std::vector<std::string>());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/store/config/PrefabsConfig.h"
 #include "game/store/conveyor/ConveyorWorker.h"
 #include "game/store/conveyor/FactoryManager.h"
+#include "game/store/items/CombinedWorldItem.h"
 #include "game/store/items/ItemStack.h"
 #include "game/store/items/WorldItem.h"
 #include "game/store/pallets/Pallet.h"
@@ -132,28 +133,30 @@ Routine WorkerAI::WorkRoutine() {
     const Ref<ItemStack> hand = _character->HeldItemStack();
     while (true) {
         const Ref<WorkerManager> manager = _store ? _store->WorkerManager() : nullptr;
+        // Goods that the last stop refused are taken first to a stack that takes them, so that a
+        // worker's hand never stays stuck; the job order is otherwise kept.
+        if (const WorldItem* held = hand->GetHighestItem()) {
+            const Ref<ItemStack> drop = manager ? manager->GetDropStack(*held) : nullptr;
+            if (!drop) {
+                co_await WaitSeconds(1);
+                continue;
+            }
+            Routine visit = VisitStackRoutine(drop, false);
+            co_await visit;
+            continue;
+        }
         const std::optional<WorkerJob> job = manager ? manager->GetJob(*this) : std::nullopt;
         if (!job) {
             co_await WaitSeconds(1);
             continue;
         }
-        // Goods that the last stop refused go with the worker to this job's delivery, and the
-        // collection stop is skipped unless it has the same kind, so the hand never stays stuck.
-        const WorldItem* held = hand->GetHighestItem();
-        const WorldItem* offered = job->CollectionStack->GetHighestItem();
-        const bool collect = !held || (offered && offered->ID() == held->ID());
-        if (collect && offered) {
+        if (const WorldItem* offered = job->CollectionStack->GetHighestItem()) {
             hand->SetAllowedItem(*offered);
             Routine visit = VisitStackRoutine(job->CollectionStack, true);
             co_await visit;
         }
         if (!hand->HasItems())
             continue;
-        const WorldItem* carried = hand->GetHighestItem();
-        if (!job->DeliveryStack->IsItemAllowedOnStack(*carried)) {
-            co_await WaitSeconds(1);
-            continue;
-        }
         Routine visit = VisitStackRoutine(job->DeliveryStack, false);
         co_await visit;
         if (hand->HasItems())
@@ -166,6 +169,29 @@ void WorkerManager::Describe(Fields& fields) {
     fields("potentialHireDespawnPoint", _potentialHireDespawnPoint);
     fields("justHiredPoint", _justHiredPoint);
     fields("jobQueue", _jobQueue);
+    fields("surplusStack", _surplusStack);
+}
+
+Ref<ItemStack> WorkerManager::GetDropStack(const WorldItem& item) const {
+    if (!_store)
+        return nullptr;
+    std::vector<Ref<ItemStack>> candidates;
+    if (_store->SelfServiceArea())
+        candidates.push_back(_store->SelfServiceArea()->FoodDropOffStack());
+    if (_store->FactoryManager())
+        for (const Ref<ConveyorWorker>& station : _store->FactoryManager()->ConveyorWorkers())
+            if (station && station->IsBuilt())
+                candidates.push_back(station->InputStack());
+    if (_store->FoodStackManager())
+        for (const Ref<Pallet>& pallet : _store->FoodStackManager()->Pallets())
+            if (pallet && pallet->IsBuilt() && pallet->ItemStack() &&
+                pallet->ItemStack()->HasItem(item))
+                candidates.push_back(pallet->ItemStack());
+    candidates.push_back(_surplusStack);
+    for (const Ref<ItemStack>& stack : candidates)
+        if (stack && !stack->IsLocked() && stack->CanAccept(item))
+            return stack;
+    return nullptr;
 }
 
 void WorkerManager::Init(class Store& store) { _store = &store; }

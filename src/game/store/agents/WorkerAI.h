@@ -62,6 +62,9 @@ public:
     WorkerAI* GetFirstInHireQueue() const;
     void DespawnWorker(WorkerAI& worker);
     std::optional<WorkerJob> GetJob(const WorkerAI& worker);
+    /// A stack with room that takes goods of this kind: the customers' counter for products, a
+    /// station's input, a pallet of that kind, or else the loading dock. Null when none has room.
+    Ref<ItemStack> GetDropStack(const WorldItem& item) const;
     void Load(const ClientServerShared::WorkerManagerData& data);
     ClientServerShared::WorkerManagerData Save() const;
     int GetStacksThatNeedItemsCount() const;
@@ -80,6 +83,8 @@ private:
     Ref<SceneObject> _potentialHireSpawnPoint;
     Ref<SceneObject> _potentialHireDespawnPoint;
     Ref<SceneObject> _justHiredPoint;
+    /// Where surplus goods go out with the delivery van.
+    Ref<ItemStack> _surplusStack;
     Ref<AIQueue> _jobQueue;
     std::vector<Ref<WorkerAI>> _workers;
     double _timeOfLastWorkerSpawned = 0;

@@ -65,8 +65,13 @@ void ConveyorWorker::Init(class Store& store) {
         else
             _inputStack->SetAllowAllItems(true);
     }
-    if (_isFirstInConveyorLine)
+    if (_isFirstInConveyorLine) {
         SetBeltMaxSpeed(CalculateConveyorBeltSpeed());
+        size_t index = 0;
+        for (ConveyorWorker* station = this; station && index < MaxBelts;
+             station = station->_nextConveyorWorker, ++index)
+            station->_lineIndex = index;
+    }
     if (_nextConveyorWorker && _conveyorBelt && _nextConveyorWorker->ConveyorBelt())
         _conveyorBelt->SetNextBelt(_nextConveyorWorker->ConveyorBelt());
     // A station that costs nothing works from the start.
@@ -229,7 +234,10 @@ Routine ConveyorWorker::WaitForItemToPassBy(Ref<WorldItem> item) {
             co_return;
         for (const Ref<WorldItem>& passing : _conveyorBelt->Items()) {
             auto* product = dynamic_cast<CombinedWorldItem*>(passing.Get());
+            // A product that waits in the working area while the line stands still must not
+            // take a second part from this station.
             if (!product || product == _lastItemAddedTo.Get() || !IsItemInWorkingArea(*product) ||
+                (_lineIndex > 0 && product->Parts().size() != _lineIndex) ||
                 product->TimeSinceLastAdded() <= SecondsBetweenParts)
                 continue;
             const Ref<WorldItem> part = _character->HeldItemStack()->GetAndRemoveHighestItem();

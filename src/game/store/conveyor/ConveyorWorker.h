@@ -66,6 +66,8 @@ private:
     Ref<SceneObject> _crossOverPointA;
     Ref<SceneObject> _crossOverPointB;
     Ref<CombinedWorldItem> _lastItemAddedTo;
+    /// Stations before this one on its line: a product reaches it with that many parts.
+    size_t _lineIndex = 0;
     RoutineHandle _job;
 };
 

@@ -28,18 +28,28 @@ protected:
         ASSERT_TRUE(Files::Write(data.Path() + "/services.json", settings));
     }
 
-    void LoadAnalytics(std::string_view hubConfig = R"("analyticsConfig": "AnalyticsConfig",)") {
+    /// `hubConfig` goes into the hub's fields, `awsFields` are the Kinesis platform's.
+    void LoadAnalytics(std::string_view hubConfig = R"("analyticsConfig": "AnalyticsConfig",)",
+                       std::string_view awsFields = "") {
         LoadScene("Analytics", fmt::format(R"({{"objects": [
             {{"name": "Services", "OnlineServices": {{}}}},
             {{"name": "Analytics",
               "Analytics": {{{0} "platforms": ["AWS", "Mixpanel", "PlayFab"]}},
               "AnalyticsValueStore": {{}}, "TimeTracker": {{}}, "AnalyticsService": {{}},
-              "children": [{{"name": "AWS", "AnalyticsPlatformAWS": {{}}}},
+              "children": [{{"name": "AWS", "AnalyticsPlatformAWS": {{{1}}}}},
                            {{"name": "Mixpanel", "AnalyticsPlatformMixpanel": {{}}}},
                            {{"name": "PlayFab", "AnalyticsPlatformPlayfab": {{}}}}]}}]}})",
-                                           hubConfig));
+                                           hubConfig, awsFields));
         service = Service<Analytics::AnalyticsService>::Get();
         ASSERT_TRUE(service);
+    }
+
+    template <class T> T& Find(std::string_view name) {
+        for (SceneObject* object : Scenes::AllObjects())
+            if (object->Name() == name)
+                if (const Ref<T> found = object->Get<T>())
+                    return *found;
+        throw std::runtime_error("no " + std::string(name));
     }
 
     /// Runs frames, in real time, until `done`.

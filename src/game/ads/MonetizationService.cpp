@@ -31,10 +31,14 @@ constexpr int cMaxRetryExponent = 6;
 
 void MonetizationService::Describe(Fields& fields) { fields("presenter", _presenter); }
 
-void MonetizationService::OnCreate() { Service<MonetizationService>::Register(this); }
+void MonetizationService::OnCreate() {
+    Service<MonetizationService>::Register(this);
+    Service<StartupAds>::Register(this);
+}
 
 void MonetizationService::OnDestroy() {
     Service<MonetizationService>::Unregister(this, true);
+    Service<StartupAds>::Unregister(this);
     if (ServiceHub::Exists())
         ServiceHub::Get().Ads().SetPresenter(nullptr);
 }

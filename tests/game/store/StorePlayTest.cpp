@@ -283,7 +283,11 @@ TEST_F(StorePlayTest, AFullyStaffedStoreLeftAloneKeepsSellingAndLosesNothing) {
     ASSERT_EQ(places.size(), 4u);
     // The player walks to the cash tray only at the end: the money waits there meanwhile.
     Wait(5 * 60);
+    Picture("store-staffed-close");
+    Named("ShowcaseCamera").SetActive(true);
+    Wait(1);
     Picture("store-full");
+    Named("ShowcaseCamera").SetActive(false);
     ASSERT_TRUE(WalkVia({{-1.0f, -9.6f}, {4.7f, -9.0f}, {4.7f, 3.2f}, {4.4f, 4.3f}}));
     Wait(8);
     EXPECT_GT(Coins(), before) << "still selling in the last five minutes";

@@ -8,37 +8,40 @@ namespace Vorlan {
 
 using namespace ClientServerShared;
 
-void ClientPlayerData::LoadDataFromStorage() {
-    if (std::optional<PlayerData> stored =
-            StoredRecord::Load<PlayerData>(cPrefsKey, &PlayerData::CreateFromJson)) {
-        _data = std::move(*stored);
-        return;
-    }
-    Log::Info("No playerdata found in storage");
-    _data = PlayerData();
-    Save();
+namespace {
+
+/// Stamps the record with the title-data key in force, and stores it.
+template <class Record> void Store(Record& record, std::string_view key) {
+    record.TitleDataVersion = std::string(TitleDataVersion());
+    StoredRecord::Write(key, record.ConvertToJson());
 }
 
-void ClientPlayerData::Save() {
-    _data.TitleDataVersion = std::string(TitleDataVersion());
-    StoredRecord::Write(cPrefsKey, _data.ConvertToJson());
+/// Loads a player record from its key; a record that is not stored starts from its defaults
+/// and is stored at once.
+template <class Record>
+void LoadOrCreate(Record& record, std::string_view key, std::string_view missingLine) {
+    if (std::optional<Record> stored = StoredRecord::Load<Record>(key, &Record::CreateFromJson)) {
+        record = std::move(*stored);
+        return;
+    }
+    Log::Info("{}", missingLine);
+    record = Record();
+    Store(record, key);
 }
+
+} // namespace
+
+void ClientPlayerData::LoadDataFromStorage() {
+    LoadOrCreate(_data, cPrefsKey, "No playerdata found in storage");
+}
+
+void ClientPlayerData::Save() { Store(_data, cPrefsKey); }
 
 void ClientReadOnlyPlayerData::LoadDataFromStorage() {
-    if (std::optional<ReadOnlyPlayerData> stored = StoredRecord::Load<ReadOnlyPlayerData>(
-            cPrefsKey, &ReadOnlyPlayerData::CreateFromJson)) {
-        _data = std::move(*stored);
-        return;
-    }
-    Log::Info("No readonly playerdata found in storage");
-    _data = ReadOnlyPlayerData();
-    SaveLocally();
+    LoadOrCreate(_data, cPrefsKey, "No readonly playerdata found in storage");
 }
 
-void ClientReadOnlyPlayerData::SaveLocally() {
-    _data.TitleDataVersion = std::string(TitleDataVersion());
-    StoredRecord::Write(cPrefsKey, _data.ConvertToJson());
-}
+void ClientReadOnlyPlayerData::SaveLocally() { Store(_data, cPrefsKey); }
 
 void ClientReadOnlyPlayerData::RefreshFromJSON(std::string_view json) {
     _data = ReadOnlyPlayerData::CreateFromJson(json);

@@ -9,6 +9,7 @@
 #include "game/online/GoogleManager.h"
 #include "game/online/PlayfabUtils.h"
 #include "game/online/ProfileService.h"
+#include "game/store/currency/CurrencyService.h"
 
 #include "services/ServiceHub.h"
 #include "services/device/DeviceIdentity.h"
@@ -137,6 +138,16 @@ void NetworkLoadingController::ProcessCombinedInfo(const Json& payload) {
                       Consts::READONLY_PLAYER_DATA_KEY);
             info->GetClientReadOnlyPlayerData().Data() = {};
             info->GetClientReadOnlyPlayerData().SaveLocally();
+        }
+        // The backend keeps hard currency only; soft currency stays the entity record's.
+        const Json& currencies = payload["UserVirtualCurrency"];
+        const Ref<CurrencyService> currency = Service<CurrencyService>::Get();
+        if (currencies.IsObject() && currency) {
+            std::map<std::string, int> balances;
+            for (const Json::Member& member : currencies.Members())
+                if (member.value.IsNumber())
+                    balances[member.key] = member.value.AsInt();
+            currency->Refresh(balances);
         }
     } catch (const JsonError& error) {
         // What the game had stays.

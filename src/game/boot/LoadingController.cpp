@@ -12,6 +12,7 @@
 #include "game/core/network/NetworkService.h"
 #include "game/core/remoteconfig/FirebaseService.h"
 #include "game/core/titledata/TitleDataService.h"
+#include "game/online/FacebookManager.h"
 #include "game/online/ProfileService.h"
 #include "game/ui/UIService.h"
 #include "game/world/FlowParticipants.h"
@@ -182,12 +183,13 @@ Routine LoadingController::StartFacebook() {
     if (IsOnlineBuild())
         co_await WaitWhile(
             [&] { return _networkService && _networkService->EnablingOnlineMode(); });
-    if (StartupFacebook* facebook = Find<StartupFacebook>())
-        facebook->StartRoutine(facebook->InitFacebook(),
-                               {this, [](const std::exception& error) {
-                                    Log::Error("InitFacebook Error In Coroutine = {}",
-                                               error.what());
-                                }});
+    if (FacebookManager* facebook = Find<FacebookManager>()) {
+        try {
+            facebook->InitFacebook();
+        } catch (const std::exception& error) {
+            Log::Error("InitFacebook Error In Coroutine = {}", error.what());
+        }
+    }
 }
 
 Routine LoadingController::PostLoad() {

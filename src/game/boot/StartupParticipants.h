@@ -44,12 +44,6 @@ public:
     virtual bool IsRendering() const = 0;
 };
 
-/// The Facebook SDK.
-class StartupFacebook : public Component {
-public:
-    virtual Routine InitFacebook() = 0;
-};
-
 /// The steps after every scene is in: unread counts, daily rewards, the default items, and the
 /// player's reaction to online mode.
 class StartupUnread : public Component {

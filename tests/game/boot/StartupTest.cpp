@@ -53,6 +53,7 @@ TEST_F(StartupTest, ColdStartReachesABegunGameOnTheMap) {
     EXPECT_FALSE(ShownMessage());
     EXPECT_FALSE(log.Contains("Error In Coroutine"));
     EXPECT_FALSE(log.Contains("No AvatarGenerator found"));
+    EXPECT_TRUE(log.Contains("Facebook Initialized"));
 }
 
 TEST_F(StartupTest, AFailingStepIsReportedAndTheGameStillBegins) {

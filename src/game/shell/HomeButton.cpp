@@ -1,0 +1,31 @@
+#include "game/shell/HomeButton.h"
+
+#include "game/core/Service.h"
+#include "game/shell/MainTabMenu.h"
+#include "game/ui/UIService.h"
+#include "game/ui/ViewModel.h"
+
+namespace Vorlan {
+
+VORLAN_COMPONENT(HomeButton);
+
+void HomeButton::Describe(Fields& fields) {
+    fields.Operation("OnPressed", this, &HomeButton::OnPressed);
+}
+
+void HomeButton::OnPressed() {
+    const Ref<UIService> ui = Service<UIService>::Get();
+    const Ref<MainTabMenu> menu = ui ? ui->MainTabMenu() : nullptr;
+    if (!menu)
+        return;
+    menu->Show();
+    if (!menu->Initiated())
+        menu->Init();
+    if (MainMenuTabButton* tab = menu->ActiveTab())
+        if (ViewModel* screen = tab->MenuViewModel())
+            screen->Show();
+    if (const Ref<ViewModel> screen = Object().GetInParents<ViewModel>())
+        screen->Hide();
+}
+
+} // namespace Vorlan

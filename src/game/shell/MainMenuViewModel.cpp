@@ -1,0 +1,116 @@
+#include "game/shell/MainMenuViewModel.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/Text.h"
+#include "game/core/DataStore.h"
+#include "game/core/Service.h"
+#include "game/core/network/NetworkService.h"
+#include "game/core/player/ClientEntityData.h"
+#include "game/core/titledata/TitleDataService.h"
+#include "game/device/SoundController.h"
+#include "game/online/ProfileService.h"
+#include "game/shell/ScreenLookup.h"
+#include "game/ui/UIService.h"
+#include "game/ui/ViewStack.h"
+#include "game/ui/toasts/NotificationService.h"
+#include "game/world/GameController.h"
+
+namespace Vorlan {
+
+VORLAN_COMPONENT(MainMenuViewModel);
+VORLAN_COMPONENT(EventsViewModel);
+
+namespace {
+
+using State = ClientServerShared::TDFeatureState::FeatureState;
+
+template <class T> void ShowObject(const Ref<T>& component, bool show) {
+    if (component)
+        component->Object().SetActive(show);
+}
+
+} // namespace
+
+void MainMenuViewModel::Describe(Fields& fields) {
+    fields("levelText", _levelText);
+    fields("displayNameText", _displayNameText);
+    fields("storeButton", _storeButton);
+    fields("settingsButton", _settingsButton);
+    fields("dailyRewardsButton", _dailyRewardsButton);
+    fields("devMessagesButton", _devMessagesButton);
+    fields.Operation("OnPlayPressed", this, &MainMenuViewModel::OnPlayPressed);
+    fields.Operation("OnSettingsPressed", this, &MainMenuViewModel::OnSettingsPressed);
+    fields.Operation("OnDailyRewardPressed", this, &MainMenuViewModel::OnDailyRewardPressed);
+    fields.Operation("OnDevMessagesPressed", this, &MainMenuViewModel::OnDevMessagesPressed);
+    fields.Operation("OnStorePressed", this, &MainMenuViewModel::OnStorePressed);
+}
+
+void MainMenuViewModel::OnCreate() { _gameController = Service<GameController>::Get(); }
+
+void MainMenuViewModel::OnStart() {
+    _soundController = Service<SoundController>::Get();
+    _datastore = Service<DataStore>::Get();
+    _uiManager = Service<UIService>::Get();
+    _profileService = Service<ProfileService>::Get();
+    _networkService = Service<NetworkService>::Get();
+    if (!_gameController)
+        _gameController = Service<GameController>::Get();
+
+    const ClientServerShared::VTDFeatures& features = TitleDataService::CurrentTitleData().Features;
+    ShowObject(_storeButton, features.MajorFeatures.Store.State == State::Live);
+    ShowObject(_dailyRewardsButton, features.MiscFeatures.DailyRewards);
+    // Mail opens only where the game has a mail popup to show.
+    ShowObject(_devMessagesButton,
+               features.MiscFeatures.DevMessages && HasScreen(_uiManager, "MailPopup"));
+    // Settings are reached from here when they are not a tab of their own.
+    ShowObject(_settingsButton, !features.MajorFeatures.Settings.ShowInTabMenu);
+    ShowDailyRewardsButton(false);
+}
+
+void MainMenuViewModel::Show() {
+    ViewModel::Show();
+    if (!_gameController)
+        _gameController = Service<GameController>::Get();
+    if (_levelText && _gameController)
+        _levelText->SetArguments({std::to_string(_gameController->Level())});
+    if (!_profileService)
+        _profileService = Service<ProfileService>::Get();
+    ClientPlayerInfo* player = _profileService ? _profileService->GetClientPlayerInfo() : nullptr;
+    if (_displayNameText && player)
+        _displayNameText->SetText(
+            player->GetClientEntityData().ReadOnlyData().DisplayName.value_or(""));
+}
+
+void MainMenuViewModel::ShowDailyRewardsButton(bool show) { ShowObject(_dailyRewardsButton, show); }
+
+bool MainMenuViewModel::Online() const {
+    return _networkService && _networkService->HasConnectivity();
+}
+
+void MainMenuViewModel::OnPlayPressed() {
+    if (_gameController)
+        _gameController->BeginGame();
+}
+
+void MainMenuViewModel::OnSettingsPressed() { OpenScreen(_uiManager, "SettingsViewModel"); }
+
+void MainMenuViewModel::OnDailyRewardPressed() {
+    if (Online())
+        OpenScreen(_uiManager, "DailyRewardsViewModel");
+    else
+        ShowOfflineToast("Offline!");
+}
+
+void MainMenuViewModel::OnDevMessagesPressed() {
+    if (Online())
+        OpenScreen(_uiManager, "MailPopup");
+    else
+        ShowOfflineToast("Offline!");
+    Audio::Play("OpenMail");
+}
+
+void EventsViewModel::OnStart() { _gameController = Service<GameController>::Get(); }
+
+} // namespace Vorlan

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/ui/ViewModel.h"
+
+namespace Vorlan {
+
+class Button;
+class DataStore;
+class GameController;
+class LocalizedText;
+class NetworkService;
+class ProfileService;
+class SoundController;
+class Text;
+class UIService;
+
+/// The home screen, the Play tab's page: the player's level and name, and the buttons for Play,
+/// settings, daily rewards and mail.
+class MainMenuViewModel : public ViewModel {
+public:
+    void Describe(Fields& fields) override;
+
+    void Show() override;
+    void ShowDailyRewardsButton(bool show);
+
+    void OnPlayPressed();
+    void OnSettingsPressed();
+    void OnDailyRewardPressed();
+    void OnDevMessagesPressed();
+    void OnStorePressed() {}
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    bool Online() const;
+
+    Ref<LocalizedText> _levelText;
+    Ref<Text> _displayNameText;
+    Ref<Button> _storeButton;
+    Ref<Button> _settingsButton;
+    Ref<Button> _dailyRewardsButton;
+    Ref<Button> _devMessagesButton;
+
+    Ref<UIService> _uiManager;
+    Ref<GameController> _gameController;
+    Ref<SoundController> _soundController;
+    Ref<DataStore> _datastore;
+    Ref<ProfileService> _profileService;
+    Ref<NetworkService> _networkService;
+};
+
+/// The Events tab's page, which has nothing on it yet.
+class EventsViewModel : public ViewModel {
+public:
+    void Show() override { ViewModel::Show(); }
+
+private:
+    void OnStart() override;
+
+    Ref<GameController> _gameController;
+};
+
+} // namespace Vorlan

@@ -1,0 +1,170 @@
+#include "game/core/DataStore.h"
+#include "game/device/SoundController.h"
+#include "game/device/VibrationController.h"
+#include "game/shell/FlagsConfig.h"
+#include "game/shell/LanguagePopupViewModel.h"
+#include "game/shell/MainTabMenu.h"
+#include "game/shell/SettingsViewModel.h"
+#include "game/shell/SettingsWidgets.h"
+#include "game/support/PictureFixture.h"
+#include "game/ui/UIService.h"
+#include "game/ui/ViewStack.h"
+#include "game/world/GameController.h"
+
+#include "engine/platform/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/PageStrip.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+#include <gmock/gmock.h>
+
+namespace Vorlan::Testing {
+namespace {
+
+class MainMenuTest : public PictureFixture {
+protected:
+    void Tap(std::string_view path) {
+        const Ref<SceneObject> object = Service<UIService>::Get()->Object().Find(path);
+        ASSERT_TRUE(object) << path;
+        UISystem::Get().UpdateLayout();
+        const Vector2 centre = object->Get<RectTransform>()->ScreenRect().Center();
+        SceneObject* hit = UISystem::Get().HitTest(centre);
+        ASSERT_TRUE(hit && (hit == object.Get() || hit->IsDescendantOf(*object)))
+            << path << " is covered by " << (hit ? hit->Path() : "nothing");
+        Input::Get().Press(1, centre);
+        RunFrames(2);
+        Input::Get().Release(1, centre);
+        RunFrames(30);
+    }
+
+    void Swipe(float fromX, float toX) {
+        const float y = display.Size().y * 0.5f;
+        Input::Get().Press(1, {fromX, y});
+        RunFrames(1);
+        for (int step = 1; step <= 8; ++step) {
+            Input::Get().Move(1, {Lerp(fromX, toX, float(step) / 8), y});
+            RunFrames(1);
+        }
+        Input::Get().Release(1, {toX, y});
+        RunFrames(40);
+    }
+
+    MainTabMenu& Menu() { return *Service<UIService>::Get()->MainTabMenu(); }
+
+    static std::vector<std::string> Names(const std::vector<Ref<MainMenuTabButton>>& buttons) {
+        std::vector<std::string> names;
+        for (const Ref<MainMenuTabButton>& button : buttons)
+            names.push_back(button->Object().Name());
+        return names;
+    }
+
+    void GoHome() {
+        ASSERT_TRUE(Boot());
+        // The loading screen fades out first.
+        RunFrames(90);
+        Tap("InGame/Home");
+        ASSERT_TRUE(Menu().Object().IsActive());
+    }
+};
+
+TEST_F(MainMenuTest, TheTabsFollowTitleDataAndAPressOrASwipeChangesThePage) {
+    GoHome();
+    MainTabMenu& menu = Menu();
+    // Ordered by their place in the bar; settings open from the home screen instead.
+    EXPECT_THAT(
+        Names(menu.VisibleButtons()),
+        testing::ElementsAre("StoreTab", "PlayTab", "EquipmentTab", "SocialTab", "EventsTab"));
+    EXPECT_THAT(Names(menu.LiveTabButtons()), testing::ElementsAre("PlayTab", "EquipmentTab"));
+    EXPECT_FALSE(menu.Object().Find("SettingsTab")->IsActiveSelf());
+    EXPECT_EQ(menu.ActiveTab()->Object().Name(), "PlayTab");
+    // Each page is a canvas wide and a spacer more.
+    const Ref<SceneObject> pages = menu.Object().Find("Strip/Pages");
+    EXPECT_FLOAT_EQ(pages->Get<RectTransform>()->SizeDelta().x, 2 * 1180);
+    EXPECT_FLOAT_EQ(pages->Find("PlayPage")->Get<RectTransform>()->SizeDelta().x, 1180);
+    Picture("main-menu-home");
+
+    PageStrip& strip = *menu.Object().Find("Strip")->Get<PageStrip>();
+    Tap("StoreTab"); // Coming soon: it only shakes.
+    EXPECT_EQ(menu.ActiveTab()->Object().Name(), "PlayTab");
+    EXPECT_EQ(strip.CurrentPage(), 0);
+
+    Tap("EquipmentTab");
+    EXPECT_EQ(menu.ActiveTab()->Object().Name(), "EquipmentTab");
+    EXPECT_EQ(strip.CurrentPage(), 1);
+    EXPECT_FALSE(menu.onDefaultTab);
+    Picture("main-menu-equipment");
+
+    Swipe(display.Size().x * 0.2f, display.Size().x * 0.9f);
+    EXPECT_EQ(strip.CurrentPage(), 0);
+    EXPECT_EQ(menu.ActiveTab()->Object().Name(), "PlayTab");
+    EXPECT_TRUE(menu.onDefaultTab);
+
+    Tap("PlayPage/Home/Play");
+    EXPECT_FALSE(menu.Object().IsActive());
+    EXPECT_TRUE(Service<GameController>::Get()->IsGameInProgress());
+    EXPECT_TRUE(Service<UIService>::Get()->Object().Find("InGame")->IsActive());
+}
+
+TEST_F(MainMenuTest, TheSwitchesApplyAtOnceAndTheLanguageIsKept) {
+    GoHome();
+    Tap("PlayPage/Home/Settings");
+    auto& settings = Service<UIService>::Get()->ViewStack()->GetViewModel<SettingsViewModel>();
+    ASSERT_TRUE(settings.Object().IsActive());
+    // The shipped game keeps the account rows hidden.
+    EXPECT_FALSE(settings.Object().Find("Account")->IsActive());
+
+    Tap("Sound/Switch");
+    EXPECT_TRUE(Service<SoundController>::Get()->Muted());
+    EXPECT_EQ(Preferences::GetString("sound"), "False");
+    const bool vibration = Service<VibrationController>::Get()->Vibration();
+    Tap("Vibration/Switch");
+    EXPECT_NE(Service<VibrationController>::Get()->Vibration(), vibration);
+
+    Tap("Language/Action");
+    auto& popup = Service<UIService>::Get()->ViewStack()->GetViewModel<LanguagePopupViewModel>();
+    ASSERT_TRUE(popup.Showing());
+    ASSERT_EQ(popup.LanguageButtons().size(), Localization::Languages().size());
+    Tap("LanguagePopup/Polish");
+    EXPECT_EQ(Localization::CurrentLanguage(), "pl");
+    EXPECT_EQ(Preferences::GetString("Language"), "pl");
+    EXPECT_EQ(Service<DataStore>::Get()->GetString("active_language"), "pl");
+    int lit = 0;
+    for (const Ref<LanguageButton>& button : popup.LanguageButtons())
+        lit += button->ActiveButton();
+    EXPECT_EQ(lit, 1);
+    // The popup stays over the settings screen, whose flag follows.
+    EXPECT_TRUE(popup.Object().IsActive());
+    EXPECT_EQ(settings.Object().Find("Language/Flag")->Get<Text>()->GetText(),
+              FlagsConfig::Find()->GetFlag("PL"));
+    Picture("language-popup-pl");
+
+    // Both survive a quit.
+    engine->SetPaused(true);
+    engine.reset();
+    engine = std::make_unique<Engine>(
+        EngineOptions{.contentDirectories = {content.Path(), Files::ContentDirectory()},
+                      .dataDirectory = data.Path()});
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(Localization::CurrentLanguage(), "pl");
+    EXPECT_TRUE(Service<SoundController>::Get()->Muted());
+    EXPECT_NE(Service<VibrationController>::Get()->Vibration(), vibration);
+}
+
+TEST(FlagsConfig, ALanguageShowsItsCountrysFlagAndAnUnknownOneTheUnknownFlag) {
+    FlagsConfig flags;
+    flags.Flags = {{"GB", "gb"}, {"FR", "fr"}};
+    flags.UnknownFlag = "?";
+    Log::Capture log;
+    EXPECT_EQ(flags.GetFlagFromLanguage("en"), "gb");
+    EXPECT_EQ(flags.GetFlagFromLanguage("fr-FR"), "fr");
+    EXPECT_EQ(flags.GetFlagFromLanguage("fr"), "?");
+    EXPECT_EQ(flags.GetFlagFromLanguage("de"), "?"); // A country with no flag in the map.
+    EXPECT_EQ(flags.GetFlagFromLanguage(""), "?");
+    EXPECT_EQ(log.Errors().size(), 2u);
+}
+
+} // namespace
+} // namespace Vorlan::Testing

@@ -116,6 +116,12 @@ TEST_F(StorePlayTest, ANewPlayerFinishesTheTutorialAndEarnsByTouchesAlone) {
     EXPECT_EQ(tutorial.CurrentStage(), 1);
 
     // Stage 1: the scoop pallet and the sundae line's head.
+    const Vector2 base = Display::Size() / 2;
+    Input::Get().Press(1, base);
+    Input::Get().Move(1, base + Vector2(-60, 10));
+    RunFrames(20);
+    Picture("store-steering");
+    Input::Get().Release(1, base);
     ASSERT_TRUE(WalkVia({{-6.6f, -8.3f}}));
     Wait(1.5f);
     EXPECT_TRUE(Built("ScoopPallet"));

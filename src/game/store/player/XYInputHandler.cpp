@@ -1,6 +1,8 @@
 #include "game/store/player/XYInputHandler.h"
 
 #include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -63,6 +65,26 @@ void XYInputHandler::Step(bool touching, bool began, Vector2 touch) {
         _horizontal = _vertical = 0;
     }
     _lastPosition = touch;
+    ShowStick(touch);
+}
+
+void XYInputHandler::ShowStick(Vector2 touch) {
+    if (!_debugBase || !_debugCurrent)
+        return;
+    _debugBase->SetActive(_steering);
+    _debugCurrent->SetActive(_steering);
+    if (!_steering)
+        return;
+    // The stick's pieces sit on a screen canvas anchored at its bottom left: pixels over the
+    // canvas's scale are its units.
+    const Ref<RectTransform> base = _debugBase->Get<RectTransform>();
+    const Ref<RectTransform> knob = _debugCurrent->Get<RectTransform>();
+    const Ref<Canvas> canvas = _debugBase->GetInParents<Canvas>();
+    const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
+    if (base)
+        base->SetAnchoredPosition(_basePosition / scale);
+    if (knob)
+        knob->SetAnchoredPosition(touch / scale);
 }
 
 } // namespace Vorlan

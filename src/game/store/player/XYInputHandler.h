@@ -36,6 +36,9 @@ protected:
     void Update() override;
 
 private:
+    /// Shows the stick's base and knob where the finger is, while it steers.
+    void ShowStick(Vector2 touch);
+
     Ref<SceneObject> _debugBase;
     Ref<SceneObject> _debugCurrent;
     float _horizontal = 0;

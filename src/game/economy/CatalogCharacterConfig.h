@@ -1,19 +1,22 @@
 #pragma once
 
-#include "engine/content/ConfigAsset.h"
 #include "engine/content/Template.h"
+#include "game/economy/CatalogBaseConfig.h"
 
 namespace Vorlan {
 
-/// One playable character of the catalog: the model that a character wears as its outfit.
-class CatalogCharacterConfig : public ConfigAsset {
+class CameraConfig;
+
+/// One character of the catalog: the model that a character wears as its outfit. Shoppers and
+/// workers wear such configs too, without being catalog items.
+class CatalogCharacterConfig : public CatalogBaseConfig {
 public:
     void Describe(Fields& fields) override;
 
-    std::string ItemId;
-    std::string DisplayName;
     /// The outfit's model, whose root carries a `HumanoidOutfit`.
     Template<SceneObject> Prefab;
+    /// Where the equipment screen's camera stands to show the character.
+    Asset<CameraConfig> PreviewCameraConfig;
 };
 
 } // namespace Vorlan

@@ -1,6 +1,7 @@
 #include "game/analytics/AnalyticsPlatformPlayfab.h"
 
 #include "engine/base/Log.h"
+#include "game/core/ClientSettings.h"
 #include "game/core/Service.h"
 #include "game/world/GameController.h"
 #include "services/ServiceHub.h"
@@ -48,6 +49,10 @@ bool AnalyticsPlatformPlayfab::Send(std::string_view path, Json request,
 void AnalyticsPlatformPlayfab::Init(AnalyticsConfig* analyticsConfig) {
     AnalyticsPlatform::Init(analyticsConfig);
     _gameController = Service<GameController>::Get();
+    // With the online layer on, the connection pipeline logs in: a login here would make the
+    // pipeline take the player for logged in, and it would never run.
+    if constexpr (ClientSettings::USES_PLAYFAB)
+        return;
     PlayFab::Client* client = Client();
     if (!client || Network::IsCut())
         return;

@@ -147,6 +147,8 @@ void NetworkLoadingController::ProcessCombinedInfo(const Json& payload) {
             for (const Json::Member& member : currencies.Members())
                 if (member.value.IsNumber())
                     balances[member.key] = member.value.AsInt();
+            balances.try_emplace(std::string(Consts::PLAYFAB_SOFT_CURRENCY_KEY),
+                                 currency->SoftCurrency());
             currency->Refresh(balances);
         }
     } catch (const JsonError& error) {
@@ -324,9 +326,12 @@ void NetworkLoadingController::Finish() {
 }
 
 void NetworkLoadingController::RefreshPotentialMissedData(Callback<> onComplete) {
+    // The session may have come from elsewhere than this pipeline: its ids are the ones to use.
+    PlayFab::Client& client = ServiceHub::Get().PlayFab();
+    ClientPlayerInfo::SetPlayerIDsFromRemote(client.PlayFabId(), client.Entity().id);
     BackendCalls::CallPlayFab(
         "Client/GetPlayerCombinedInfo",
-        {{"PlayFabId", ClientPlayerInfo::MasterPlayerID()},
+        {{"PlayFabId", client.PlayFabId()},
          {"InfoRequestParameters", PlayfabUtils::PlayerCombinedInfoRequestParams()}},
         "PlayfabRequest: GetPlayerCombinedInfoRequest",
         {this,

@@ -174,7 +174,9 @@ TEST_F(StorePlayTest, ANewPlayerFinishesTheTutorialAndEarnsByTouchesAlone) {
     // Customers pay with cash on the tray.
     Wait(25);
     ASSERT_TRUE(WalkVia({{4.4f, 4.3f}}));
-    Wait(3);
+    Wait(1.2f);
+    Picture("store-coins-flying");
+    Wait(2);
     EXPECT_GT(Coins(), 0) << "the customers paid";
     EXPECT_EQ(tutorial.CurrentStage(), 0) << "the first customer ended the tutorial";
     Picture("store-earning");

@@ -2,7 +2,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Pool.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Service.h"
 #include "game/store/core/GameHooks.h"
 #include "game/store/core/Visuals.h"
@@ -30,12 +34,11 @@ void CurrencyUI::Describe(Fields& fields) {
     fields("currencyText", _currencyText);
     fields("icon", _icon);
     fields("iconVFX", _iconVFX);
-    fields("coin", _coin);
+    fields("coinPrefab", _coinPrefab);
+    fields("flightLayer", _flightLayer);
 }
 
 void CurrencyUI::OnStart() {
-    if (_coin)
-        _coin->SetActive(false);
     if (const Ref<CurrencyService> currency = Service<CurrencyService>::Get())
         currency->SetCounter(_currencyType, this);
 }
@@ -55,16 +58,50 @@ void CurrencyUI::EarnCurrency(int newValue, int gained, Vector3 worldPositionSta
     StartRoutine(FlyInRoutine(newValue, BurstFor(gained), worldPositionStart));
 }
 
+Vector2 CurrencyUI::ToLayer(Vector2 pixels) const {
+    const Ref<Canvas> canvas = _flightLayer ? _flightLayer->GetInParents<Canvas>() : nullptr;
+    const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
+    return pixels / scale;
+}
+
 Routine CurrencyUI::FlyInRoutine(int newValue, Burst burst, Vector3 start) {
-    (void)start;
-    // One coin leaves each frame; each spreads for a second and then flies to the icon.
-    co_await WaitSeconds(SpreadSeconds + FlightSeconds);
+    const Ref<Camera> camera = Camera::Main();
+    const bool flies = camera && _coinPrefab && _flightLayer && _icon;
+    const Vector2 from = flies ? ToLayer(camera->WorldToScreenPoint(start).XY()) : Vector2();
+    // One coin leaves each frame; each spreads out, then flies to the icon with its share.
     for (int i = 0; i < burst.count; ++i) {
-        GameHooks::PlaySound("GenericWhoosh", Random::Range(1.f, 1.7f), Random::Range(0.f, 0.3f));
-        OnParticleComplete(burst.share);
+        if (flies)
+            StartRoutine(CoinRoutine(from, Random::InsideUnitCircle() * 110, burst.share));
+        else
+            OnParticleComplete(burst.share);
         co_await NextFrame();
     }
+    co_await WaitSeconds(SpreadSeconds + FlightSeconds + 0.1f);
     OnAllParticlesComplete(newValue);
+}
+
+Routine CurrencyUI::CoinRoutine(Vector2 from, Vector2 spread, int share) {
+    const Ref<SceneObject> coin = Pool::Spawn(_coinPrefab, {}, {}, _flightLayer);
+    const Ref<RectTransform> rect = coin ? coin->Get<RectTransform>() : nullptr;
+    if (!rect)
+        co_return;
+    const Vector2 out = from + spread;
+    Tween::Value(*coin, from, out, SpreadSeconds * 0.5f, [rect](Vector2 at) {
+        if (rect)
+            rect->SetAnchoredPosition(at);
+    }).SetEase(Ease::OutCubic);
+    co_await WaitSeconds(SpreadSeconds);
+    const Vector2 target =
+        ToLayer(_icon->Get<RectTransform>() ? _icon->Get<RectTransform>()->ScreenRect().Center()
+                                            : Vector2());
+    Tween::Value(*coin, out, target, FlightSeconds, [rect](Vector2 at) {
+        if (rect)
+            rect->SetAnchoredPosition(at);
+    }).SetEase(Ease::InQuad);
+    GameHooks::PlaySound("GenericWhoosh", Random::Range(1.f, 1.7f), Random::Range(0.f, 0.3f));
+    co_await WaitSeconds(FlightSeconds);
+    Pool::Despawn(*coin);
+    OnParticleComplete(share);
 }
 
 void CurrencyUI::OnParticleComplete(int increment) {

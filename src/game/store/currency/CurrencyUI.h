@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/content/Template.h"
 #include "shared/CurrencyType.h"
 
 namespace Vorlan {
@@ -33,6 +33,9 @@ protected:
 
 private:
     Routine FlyInRoutine(int newValue, Burst burst, Vector3 start);
+    Routine CoinRoutine(Vector2 from, Vector2 spread, int share);
+    /// Canvas units of the flight layer for a screen pixel.
+    Vector2 ToLayer(Vector2 pixels) const;
     void PlaySFX();
     std::string TweenId() const;
 
@@ -40,8 +43,10 @@ private:
     Ref<SceneObject> _currencyText;
     Ref<SceneObject> _icon;
     Ref<SceneObject> _iconVFX;
-    /// A coin sprite that is copied for each coin of a burst.
-    Ref<SceneObject> _coin;
+    /// The coin that flies in with each share of an award, over the counter's canvas.
+    Template<> _coinPrefab;
+    /// Where the coins fly: a full-screen layer anchored at its bottom left.
+    Ref<SceneObject> _flightLayer;
     int _currentValue = 0;
     int _shownValue = 0;
     float _pitch = 1;

@@ -1,5 +1,6 @@
 #include "backend/BackendState.h"
 #include "backend/Players.h"
+#include "backend/social/ChannelAccess.h"
 
 #include "shared/Messaging/SharedMessagingUtils.h"
 
@@ -24,34 +25,6 @@ HttpAnswer Refuse(int status, const std::string& message) {
                  {"message", message},
                  {"service", status == 403 ? "Access Manager" : "Messaging"}}
                 .Dump()};
-}
-
-/// Whether the caller may read a channel (subscribe, history, counts).
-bool MayRead(Backend::State& state, const Caller& caller, std::string channel) {
-    if (channel.ends_with(presenceSuffix))
-        channel.resize(channel.size() - presenceSuffix.size());
-    if (channel.starts_with("player-"))
-        return channel == "player-" + caller.masterId;
-    if (channel.starts_with("friend-")) {
-        const std::vector<std::string> ids = Strings::Split(channel.substr(7), '-');
-        return ids.size() == 2 && (ids[0] == caller.masterId || ids[1] == caller.masterId);
-    }
-    if (channel.starts_with("clanchat-"))
-        return state.db
-            .QueryOne("SELECT 1 FROM group_members WHERE group_id = ? AND entity_id = ?",
-                      {channel.substr(9), caller.titleId})
-            .has_value();
-    return false;
-}
-
-/// Anyone may write to a player's own channel (that is how friends are told); the others are
-/// for their members.
-bool MayWrite(Backend::State& state, const Caller& caller, const std::string& channel) {
-    if (channel.ends_with(presenceSuffix))
-        return false;
-    if (channel.starts_with("player-"))
-        return Players::ByMasterId(state, channel.substr(7)).has_value();
-    return MayRead(state, caller, channel);
 }
 
 int64_t NextTimetoken(Backend::State& state) {
@@ -105,8 +78,9 @@ HttpAnswer Publish(Backend::State& state, const HttpCall& call, const Caller& ca
     } catch (const JsonError&) {
         return HttpAnswer{400, "application/json", Json::Array({0, "Invalid JSON"}).Dump()};
     }
-    if (!MayWrite(state, caller, channel))
-        return Refuse(403, "Forbidden");
+    if (const std::optional<std::string> refusal =
+            ChannelAccess::RefusePublish(state, caller, channel, parsed, signal))
+        return Refuse(403, *refusal);
     std::string meta = call.Query("meta");
     if (!meta.empty()) {
         try {
@@ -184,12 +158,16 @@ HttpAnswer Subscribe(Backend::State& state, const HttpCall& call, const Caller& 
     const std::vector<std::string> segments = Segments(call.path);
     if (segments.size() < 4)
         return Refuse(400, "Invalid path");
-    const std::vector<std::string> channels = Strings::Split(segments[3], ',');
-    if (channels.empty() || channels.size() > 100)
+    const std::vector<std::string> asked = Strings::Split(segments[3], ',');
+    if (asked.empty() || asked.size() > 100)
         return Refuse(400, "Invalid channels");
-    for (const std::string& channel : channels)
-        if (!MayRead(state, caller, channel))
-            return Refuse(403, "Forbidden");
+    // A client keeps channels it lost until its next refresh: serve the rest.
+    std::vector<std::string> channels;
+    for (const std::string& channel : asked)
+        if (ChannelAccess::MayRead(state, caller, channel))
+            channels.push_back(channel);
+    if (channels.empty())
+        return Refuse(403, "Forbidden");
     const std::string cursorText = call.Query("tt").empty() ? "0" : call.Query("tt");
     const std::optional<int64_t> cursor = ParseTimetoken(cursorText);
     if (!cursor)
@@ -251,7 +229,7 @@ std::vector<Row> History(Backend::State& state, const std::string& channel, cons
 
 HttpAnswer HistoryV2(Backend::State& state, const HttpCall& call, const Caller& caller) {
     const std::vector<std::string> segments = Segments(call.path);
-    if (segments.size() < 6 || !MayRead(state, caller, segments[5]))
+    if (segments.size() < 6 || !ChannelAccess::MayRead(state, caller, segments[5]))
         return Refuse(403, "Forbidden");
     const int count = std::clamp(Strings::ParseInt(call.Query("count")).value_or(100), 1, 100);
     const std::vector<Row> rows = History(state, segments[5], call, count);
@@ -272,14 +250,19 @@ HttpAnswer HistoryV3(Backend::State& state, const HttpCall& call, const Caller& 
         return Refuse(400, "Invalid path");
     const bool counts = segments[4] == "message-counts";
     const std::vector<std::string> channels = Strings::Split(segments[5], ',');
+    // Over several channels the forbidden ones are left out and the rest are served.
+    std::vector<bool> allowed;
     for (const std::string& channel : channels)
-        if (!MayRead(state, caller, channel))
-            return Refuse(403, "Forbidden");
+        allowed.push_back(ChannelAccess::MayRead(state, caller, channel));
+    if (std::find(allowed.begin(), allowed.end(), true) == allowed.end())
+        return Refuse(403, "Forbidden");
     Json result = Json::Object();
     if (counts) {
         const std::vector<std::string> perChannel =
             Strings::Split(call.Query("channelsTimetoken"), ',');
         for (size_t i = 0; i < channels.size(); ++i) {
+            if (!allowed[i])
+                continue;
             const std::string since =
                 perChannel.size() == channels.size() ? perChannel[i] : call.Query("timetoken");
             const std::optional<int64_t> token = ParseTimetoken(since);
@@ -296,7 +279,10 @@ HttpAnswer HistoryV3(Backend::State& state, const HttpCall& call, const Caller& 
     } else {
         const int most = channels.size() > 1 ? 25 : 100;
         const int max = std::clamp(Strings::ParseInt(call.Query("max")).value_or(most), 1, most);
-        for (const std::string& channel : channels) {
+        for (size_t i = 0; i < channels.size(); ++i) {
+            if (!allowed[i])
+                continue;
+            const std::string& channel = channels[i];
             Json items = Json::Array();
             for (const Row& row : History(state, channel, call, max)) {
                 Json item = {{"message", Json::Parse(row.Text(3))},

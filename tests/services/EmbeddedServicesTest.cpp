@@ -73,7 +73,8 @@ TEST_F(EmbeddedServicesTest, PlayersMessageEachOtherOnTheirChannels) {
     ASSERT_TRUE(Wait([&] { return !refusal.empty(); }));
 
     int64_t sent = 0;
-    bobChat.Publish(personal, {{"messagetype", "1"}, {"msg", "aGk="}},
+    bobChat.Publish(personal,
+                    {{"messagetype", "1"}, {"playerid", bobSession.Entity().id}, {"msg", "aGk="}},
                     {&owner, [&](int64_t t) { sent = t; }}, nullptr);
     ASSERT_TRUE(Wait([&] { return !received.empty(); }));
     EXPECT_EQ(received[0].payload["msg"], Json("aGk="));

@@ -24,12 +24,25 @@ Http::Request AwsRequest(const std::string& endpoint, const std::string& target,
     return request;
 }
 
-/// The reply's JSON, or none for a failure. Only the error's type goes to the log, never the
-/// body, which may hold keys.
+/// Longer answers are cut short in the log.
+constexpr size_t maxLoggedAnswer = 4096;
+
+/// A copy of an answer with its credentials taken out, so that it may be logged.
+Json WithoutCredentials(Json answer) {
+    if (answer.IsObject() && answer.Has("Credentials"))
+        answer.Set("Credentials", "(hidden)");
+    return answer;
+}
+
+/// The reply's JSON, or none for a failure. Every answer is logged without its credentials; of a
+/// failure only the error's type goes to the log, never the body.
 std::optional<Json> ReadReply(const Http::Response& response, std::string_view what) {
     if (response.Succeeded()) {
         try {
-            return Json::Parse(response.body);
+            Json reply = Json::Parse(response.body);
+            Log::Filtered("Network", "[Kinesis] {} answered {}: {}", what, response.status,
+                          WithoutCredentials(reply).Dump().substr(0, maxLoggedAnswer));
+            return reply;
         } catch (const JsonError&) {
         }
     }

@@ -149,7 +149,10 @@ TEST_F(AnalyticsWireTest, EventsReachAllThreePlatformsInTheirForms) {
 
     EXPECT_TRUE(
         log.Contains("Successfully send event 'Load Start' to kinesis with sequence number 4201"));
+    // Every AWS answer is logged, with its credentials blanked out.
+    EXPECT_TRUE(log.Contains("\"Credentials\":\"(hidden)\""));
     for (const Log::Line& line : log.Lines()) {
+        EXPECT_EQ(line.text.find("ASIAKEY"), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find("very-secret"), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find("session-token"), std::string::npos) << line.text;
     }

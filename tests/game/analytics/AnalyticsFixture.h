@@ -3,6 +3,7 @@
 #include "game/analytics/AnalyticsService.h"
 #include "game/support/GameFixture.h"
 #include "services/HttpFixture.h"
+#include "services/http/HttpClient.h"
 
 #include <fmt/format.h>
 
@@ -12,6 +13,14 @@ namespace Vorlan::Testing {
 /// of the loading scene: the hub, its three platforms, the time tracker and the service.
 class AnalyticsFixture : public GameFixture {
 protected:
+    // A server stopped before it has begun to listen would listen for ever: wait for one answer.
+    AnalyticsFixture() {
+        Http::Client http;
+        bool answered = false;
+        http.Send({.url = server.Address() + "/ready"},
+                  {&readyOwner, [&](const Http::Response&) { answered = true; }});
+        EXPECT_TRUE(PollUntil([&] { http.Poll(); }, [&] { return answered; }));
+    }
     // The game lets go of its connections first, so that the server need not wait for them.
     ~AnalyticsFixture() override { engine.reset(); }
 
@@ -58,6 +67,7 @@ protected:
     }
 
     HttpFixture server;
+    TestOwner readyOwner;
     Ref<Analytics::AnalyticsService> service;
 };
 

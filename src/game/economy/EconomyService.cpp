@@ -3,11 +3,15 @@
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/ClientSettings.h"
 #include "game/core/ConfigFinder.h"
 #include "game/core/Service.h"
+#include "game/core/network/NetworkService.h"
 #include "game/economy/CatalogCharacterConfig.h"
 #include "game/economy/CatalogConfigs.h"
 #include "game/economy/EconomyConfig.h"
+#include "game/economy/inventory/ClientInventory.h"
+#include "game/online/ProfileService.h"
 #include "game/online/VorlanError.h"
 #include "shared/TitleDataReward.h"
 
@@ -31,6 +35,7 @@ CatalogBaseConfig* Find(const std::map<std::string, Asset<Config>>& configs,
 
 void EconomyService::OnCreate() {
     Service<EconomyService>::Register(this);
+    Service<StartupInventory>::Register(this, true);
     _catalogManager = std::make_unique<CatalogManager>();
     _oneOffRewards = std::make_unique<OneOffRewards>();
     const ConfigFinder* finder = ConfigFinder::Instance();
@@ -46,7 +51,43 @@ void EconomyService::OnCreate() {
     }
 }
 
-void EconomyService::OnDestroy() { Service<EconomyService>::Unregister(this, true); }
+void EconomyService::OnDestroy() {
+    Service<EconomyService>::Unregister(this, true);
+    Service<StartupInventory>::Unregister(this, true);
+}
+
+void EconomyService::OnStart() {
+    if (const Ref<NetworkService> network = Service<NetworkService>::Get())
+        network->OnOnlineModeChanged.Subscribe(this, &EconomyService::OnOnlineModeChanged);
+}
+
+ClientInventory* EconomyService::Inventory() {
+    const Ref<ProfileService> profile = Service<ProfileService>::Get();
+    ClientPlayerInfo* info = profile ? profile->GetClientPlayerInfo() : nullptr;
+    return info ? info->GetInventory() : nullptr;
+}
+
+Routine EconomyService::GrantDefaultItems() {
+    if (ClientInventory* inventory = Inventory()) {
+        Routine grant = inventory->GrantDefaultItems();
+        co_await grant;
+    }
+}
+
+// The game is not logged in at start-up, so its default items were granted on the device; once
+// online, the backend grants them for good and the inventory takes the backend's records.
+void EconomyService::OnOnlineModeChanged(bool online) {
+    ClientInventory* inventory = Inventory();
+    if (!ClientSettings::ONLINE_INVENTORY || !online || !inventory)
+        return;
+    inventory->Remote().GrantDefaultItemsRemote({this,
+                                                 [] {
+                                                     if (ClientInventory* granted = Inventory())
+                                                         granted->RefreshInventory(nullptr,
+                                                                                   nullptr);
+                                                 }},
+                                                nullptr);
+}
 
 Routine EconomyService::FetchItemsRoutine() {
     _waitingForCatalog = true;

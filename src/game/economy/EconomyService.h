@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/boot/StartupParticipants.h"
 #include "game/economy/CatalogManager.h"
 #include "game/economy/OneOffRewards.h"
 #include "shared/Economy/EconomyTypes.h"
@@ -14,13 +14,20 @@ struct TitleDataReward;
 namespace Vorlan {
 
 class CatalogBaseConfig;
+class ClientInventory;
 class EconomyConfig;
 class Sprite;
 
 /// The economy's one service: finds catalog configs by item id, gives the icon of any reward,
-/// fetches the backend's catalog in the connection pipeline, and holds the one-off rewards.
-class EconomyService : public Component {
+/// fetches the backend's catalog in the connection pipeline, and holds the one-off rewards. It is
+/// also start-up's inventory step, and takes the inventory online when online mode comes on.
+class EconomyService : public StartupInventory {
 public:
+    /// The local player's inventory, or null before the profile service has set it up.
+    static ClientInventory* Inventory();
+
+    Routine GrantDefaultItems() override;
+
     /// One step of the connection pipeline; it ends after the fetch, also after a failed one.
     Routine FetchItemsRoutine();
 
@@ -37,7 +44,9 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
+    void OnOnlineModeChanged(bool online);
 
     std::unique_ptr<OneOffRewards> _oneOffRewards;
     std::unique_ptr<CatalogManager> _catalogManager;

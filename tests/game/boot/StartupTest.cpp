@@ -23,7 +23,8 @@ public:
     }
 
 private:
-    void OnCreate() override { Service<StartupInventory>::Register(this); }
+    // Takes the place of the economy service's own step.
+    void OnCreate() override { Service<StartupInventory>::Register(this, true); }
     void OnDestroy() override { Service<StartupInventory>::Unregister(this, true); }
 };
 VORLAN_COMPONENT(FailingInventory);

@@ -1,8 +1,14 @@
 #include "game/core/player/ClientPlayerInfo.h"
 
 #include "engine/platform/Preferences.h"
+#include "game/core/Service.h"
+#include "game/economy/EconomyService.h"
+#include "game/economy/inventory/ClientInventory.h"
 
 namespace Vorlan {
+
+ClientPlayerInfo::ClientPlayerInfo() = default;
+ClientPlayerInfo::~ClientPlayerInfo() = default;
 
 void ClientPlayerInfo::Init() {
     _masterPlayerID = Preferences::GetString(cPlayerMasterIDKey, _masterPlayerID);
@@ -13,6 +19,10 @@ void ClientPlayerInfo::Init() {
     _clientEntityData->LoadDataFromStorage();
     _clientPlayerData->LoadDataFromStorage();
     _clientReadOnlyPlayerData->LoadDataFromStorage();
+    if (Service<EconomyService>::Exists()) {
+        _clientInventory = std::make_unique<ClientInventory>();
+        _clientInventory->LoadDataFromStorage();
+    }
 }
 
 void ClientPlayerInfo::SetPlayerIDsFromRemote(const std::optional<std::string>& masterPlayerID,

@@ -7,6 +7,8 @@
 
 namespace Vorlan {
 
+class ClientInventory;
+
 /// The local player: the two player ids and the holders of the four records. Made by the profile
 /// service at start-up; after `Init` every record exists.
 class ClientPlayerInfo {
@@ -19,7 +21,11 @@ public:
     /// The game's entity id; a placeholder until a login stores one.
     static const std::string& TitlePlayerID() { return _titlePlayerID; }
 
-    /// Reads the stored ids and loads the records, in order: entity, player, read-only player.
+    ClientPlayerInfo();
+    ~ClientPlayerInfo();
+
+    /// Reads the stored ids and loads the records, in order: entity, player, read-only player;
+    /// then the inventory, when the economy service is there.
     void Init();
     /// Stores each id that is given; none leaves that id as it is.
     static void SetPlayerIDsFromRemote(const std::optional<std::string>& masterPlayerID,
@@ -28,6 +34,8 @@ public:
     ClientEntityData& GetClientEntityData() { return *_clientEntityData; }
     ClientPlayerData& GetClientPlayerData() { return *_clientPlayerData; }
     ClientReadOnlyPlayerData& GetClientReadOnlyPlayerData() { return *_clientReadOnlyPlayerData; }
+    /// Null without an economy service.
+    ClientInventory* GetInventory() { return _clientInventory.get(); }
 
 private:
     static inline std::string _masterPlayerID = "offlinePlayerMasterID";
@@ -36,6 +44,7 @@ private:
     std::unique_ptr<ClientEntityData> _clientEntityData;
     std::unique_ptr<ClientPlayerData> _clientPlayerData;
     std::unique_ptr<ClientReadOnlyPlayerData> _clientReadOnlyPlayerData;
+    std::unique_ptr<ClientInventory> _clientInventory;
 };
 
 } // namespace Vorlan

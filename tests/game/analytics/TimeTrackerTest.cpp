@@ -88,5 +88,17 @@ TEST_F(TimeTrackerTest, PlayTimeAccumulatesByFramesAndIsStoredWhenRead) {
     EXPECT_EQ(time.GetSecondsSinceInstall(), 120);
 }
 
+TEST_F(TimeTrackerTest, PausingKeepsTheSessionStartAndResumingStartsASession) {
+    TimeTracker& time = Start();
+    Preferences::DeleteKey("Vorlan-LastDayAppLoadTime");
+    Clock::Advance(TimeSpan::Minutes(10));
+    engine->SetPaused(true);
+    EXPECT_EQ(Stored("Vorlan-LastDayAppLoadTime"), start) << "the start of the session";
+    Clock::Advance(TimeSpan::Minutes(25));
+    engine->SetPaused(false);
+    EXPECT_EQ(time.GetSessionCount(), 2) << "35 minutes after the session began";
+    EXPECT_EQ(Stored("Vorlan-LastAppLoadTime"), start + TimeSpan::Minutes(35));
+}
+
 } // namespace
 } // namespace Vorlan::Testing

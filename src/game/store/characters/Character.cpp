@@ -1,6 +1,7 @@
 #include "game/store/characters/Character.h"
 
 #include "engine/base/Log.h"
+#include "engine/physics/Contact.h"
 #include "engine/scene/Tween.h"
 #include "game/core/Service.h"
 #include "game/store/characters/CharacterDetails.h"
@@ -13,6 +14,8 @@
 #include "game/store/items/ItemStack.h"
 #include "game/store/items/WorldItem.h"
 #include "game/store/player/CharacterMovement.h"
+#include "game/store/screens/IncentiveTextManager.h"
+#include "game/world/props/Collectable.h"
 
 namespace Vorlan {
 
@@ -168,6 +171,31 @@ void Character::OnTriggerEnter(Collider& other) {
     SceneObject& object = Bodies::ObjectOf(other);
     if (object.Tag() == "LevelWin" && GameHooks::IsGameInProgress() && !_levelComplete)
         WonLevel();
+    else if (object.Tag() == "Collectable")
+        TakeCollectable(object);
+}
+
+void Character::TakeCollectable(SceneObject& object) {
+    const Ref<Collectable> pickup = object.Get<Collectable>();
+    if (!pickup || pickup->Collected())
+        return;
+    pickup->Collect();
+    ++_collected;
+    if (const Ref<IncentiveTextManager> praise = Service<IncentiveTextManager>::Get())
+        praise->ShowIncentive();
+}
+
+void Character::OnContact(const Contact& contact) {
+    if (!contact.other || !GameHooks::IsGameInProgress() || !_alive)
+        return;
+    SceneObject& object = Bodies::ObjectOf(*contact.other);
+    if (object.Tag() == "LevelWin" && !_levelComplete) {
+        WonLevel();
+    } else if (object.Tag() == "LevelFail") {
+        Kill();
+        if (_isPlayer)
+            GameHooks::FailedLevel();
+    }
 }
 
 void Character::OnTriggerStay(Collider& other) { TransferWith(Bodies::ObjectOf(other)); }

@@ -59,8 +59,12 @@ protected:
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
+    /// Touching a "LevelWin" object wins the level; a "LevelFail" object kills the character.
+    void OnContact(const Contact& contact) override;
 
 private:
+    /// A pickup not yet collected is counted and praised.
+    void TakeCollectable(SceneObject& object);
     void TransferWithStack(ItemStack& stack);
     void TakeLooseItem(WorldItem& item);
     void PlayStackSound(int itemsHeld, bool medium);

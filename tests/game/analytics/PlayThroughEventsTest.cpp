@@ -9,19 +9,7 @@ namespace {
 
 /// The shipped start-up, with the analytics object of the loading scene and the backend inside
 /// the game.
-class PlayThroughEventsTest : public GameFixture {
-protected:
-    /// The names of the events that the hub sent, in order.
-    std::vector<std::string> SentEvents() const {
-        std::vector<std::string> names;
-        constexpr std::string_view prefix = "AnalyticsEvent: name = '";
-        for (const Log::Line& line : log.Lines())
-            if (line.text.starts_with(prefix))
-                names.push_back(line.text.substr(
-                    prefix.size(), line.text.find('\'', prefix.size()) - prefix.size()));
-        return names;
-    }
-};
+class PlayThroughEventsTest : public GameFixture {};
 
 TEST_F(PlayThroughEventsTest, StartUpSendsLoadStartThenLoadEndToEveryPlatform) {
     ASSERT_TRUE(Boot());

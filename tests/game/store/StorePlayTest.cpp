@@ -181,6 +181,28 @@ TEST_F(StorePlayTest, ANewPlayerFinishesTheTutorialAndEarnsByTouchesAlone) {
     EXPECT_EQ(tutorial.CurrentStage(), 0) << "the first customer ended the tutorial";
     Picture("store-earning");
     EXPECT_EQ(log.Errors(), std::vector<std::string>());
+
+    // What the analytics platforms heard of it, in order: two stations a stage for the first two
+    // stages, the kiosk, the first customer walking in, and then the first sale.
+    const std::vector<std::string> expected = {"Load Start",
+                                               "Load End",
+                                               "Purchased Equipment",
+                                               "Purchased Equipment",
+                                               "Tutorial Stage 1 Complete",
+                                               "Purchased Equipment",
+                                               "Purchased Equipment",
+                                               "Tutorial Stage 2 Complete",
+                                               "Purchased Equipment",
+                                               "Tutorial Stage 3 Complete",
+                                               "Tutorial Stage 4 Complete",
+                                               "Tutorial Complete",
+                                               "Sold Item"};
+    std::vector<std::string> sent = SentEvents();
+    // Later sales are not part of the tutorial's story.
+    const auto firstSale = std::find(sent.begin(), sent.end(), "Sold Item");
+    if (firstSale != sent.end())
+        sent.erase(std::remove(firstSale + 1, sent.end(), "Sold Item"), sent.end());
+    EXPECT_EQ(sent, expected);
 }
 
 TEST_F(StorePlayTest, AHiredWorkerKeepsTheLineFedAndAHeadIsUpgraded) {

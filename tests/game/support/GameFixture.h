@@ -54,6 +54,17 @@ protected:
         return RunUntilBegun();
     }
 
+    /// The names of the analytics events that the game sent so far, in order.
+    std::vector<std::string> SentEvents() const {
+        std::vector<std::string> names;
+        constexpr std::string_view prefix = "AnalyticsEvent: name = '";
+        for (const Log::Line& line : log.Lines())
+            if (line.text.starts_with(prefix))
+                names.push_back(line.text.substr(
+                    prefix.size(), line.text.find('\'', prefix.size()) - prefix.size()));
+        return names;
+    }
+
     Log::Capture log;
 };
 

@@ -10,14 +10,20 @@
 #include "game/core/ClientSettings.h"
 #include "game/core/Service.h"
 #include "game/core/player/ClientEntityData.h"
+#include "game/core/player/ClientPlayerData.h"
 #include "game/core/titledata/TitleDataService.h"
 #include "game/device/GraphicsController.h"
 #include "game/device/SoundController.h"
 #include "game/device/VibrationController.h"
+#include "game/economy/EconomyService.h"
+#include "game/online/FacebookManager.h"
+#include "game/online/GoogleManager.h"
 #include "game/online/ProfileService.h"
+#include "game/online/VorlanError.h"
 #include "game/shell/FlagsConfig.h"
 #include "game/shell/ScreenLookup.h"
 #include "game/shell/SettingsWidgets.h"
+#include "game/store/currency/CurrencyService.h"
 #include "game/ui/UIService.h"
 #include "game/ui/ViewStack.h"
 #include "game/ui/toasts/NotificationService.h"
@@ -54,6 +60,12 @@ void SettingsViewModel::Describe(Fields& fields) {
     fields("musicButton", _musicButton);
     fields("sfxAndMusicButton", _sfxAndMusicButton);
     fields("vibrationButton", _vibrationButton);
+    fields("facebookToggle", _facebookToggle);
+    fields("googlePlayToggle", _googlePlayToggle);
+    fields.Operation("PressedConnectWithFacebook", this,
+                     &SettingsViewModel::PressedConnectWithFacebook);
+    fields.Operation("PressedConnectWithGoogle", this,
+                     &SettingsViewModel::PressedConnectWithGoogle);
     fields.Operation("OnChangeGraphicsButton", this, &SettingsViewModel::OnChangeGraphicsButton);
     fields.Operation("OnChangeLanguageButton", this, &SettingsViewModel::OnChangeLanguageButton);
     fields.Operation("CopyIDToClipboard", this, &SettingsViewModel::CopyIDToClipboard);
@@ -79,6 +91,14 @@ void SettingsViewModel::OnCreate() {
     if (_graphicsController)
         _graphicsController->OnGraphicsQualityChangedOrSet.Subscribe(
             this, &SettingsViewModel::UpdateGraphicsText);
+    if (const Ref<FacebookManager> facebook = Service<FacebookManager>::Get()) {
+        facebook->OnPlayfabFBAuthSuccess.Subscribe(this, &SettingsViewModel::FacebookLoginSuccess);
+        facebook->OnFacebookLoginError.Subscribe(this, &SettingsViewModel::FacebookLoginError);
+    }
+    if (_profileService && _profileService->GetClientPlayerInfo())
+        _profileService->GetClientPlayerInfo()
+            ->GetClientEntityData()
+            .OnClientEntityDataSaved.Subscribe(this, &SettingsViewModel::OnClientEntityDataSaved);
     if (Localization::Exists())
         Localization::Get().OnLanguageChanged.Subscribe(this,
                                                         &SettingsViewModel::OnLanguageChanged);
@@ -93,6 +113,13 @@ void SettingsViewModel::OnEnable() {
     StartRoutine(CheckConnectivityRoutine());
     if (!_profileService)
         _profileService = Service<ProfileService>::Get();
+    if (const Ref<FacebookManager> facebook = Service<FacebookManager>::Get();
+        facebook && _facebookToggle) {
+        if (facebook->IsConnectedWithFacebook())
+            _facebookToggle->ShowActive();
+        else if (facebook->FacebookErrorOccurred())
+            _facebookToggle->ShowError();
+    }
 }
 
 Routine SettingsViewModel::CheckConnectivityRoutine() {
@@ -122,6 +149,7 @@ void SettingsViewModel::Show() {
     UpdateFlag();
     UpdateSocialButtons();
     PrepareUI();
+    UpdateLoginRows();
     // The switches start as the settings are stored.
     if (!_soundController)
         _soundController = Service<SoundController>::Get();
@@ -181,6 +209,153 @@ void SettingsViewModel::PrepareUI() {
     if (_displayNameText && player)
         _displayNameText->SetText(
             player->GetClientEntityData().ReadOnlyData().DisplayName.value_or(""));
+}
+
+void SettingsViewModel::UpdateLoginRows() {
+    using SignIn = ClientServerShared::TDNativeFeatureState::SignInState;
+    const ClientServerShared::TDLoginFeatures& logins =
+        TitleDataService::CurrentTitleData().Features.LoginFeatures;
+    if (_googlePlayToggle) {
+        const Ref<GoogleManager> google = Service<GoogleManager>::Get();
+        const bool offered = google && logins.GooglePlaySocialLogin.State != SignIn::Disabled;
+        if (SceneObject* row = _googlePlayToggle->Object().Parent())
+            row->SetActive(offered);
+        if (offered && google->IsLoggedInWithGoogle())
+            _googlePlayToggle->ShowActive();
+        else if (offered)
+            _googlePlayToggle->ShowInActive();
+    }
+    if (_facebookToggle) {
+        const Ref<FacebookManager> facebook = Service<FacebookManager>::Get();
+        const bool offered = facebook && logins.FacebookSocialLogin.State != SignIn::Disabled;
+        if (SceneObject* row = _facebookToggle->Object().Parent())
+            row->SetActive(offered);
+        if (offered && facebook->IsConnectedWithFacebook())
+            _facebookToggle->ShowActive();
+        else if (offered)
+            _facebookToggle->ShowInActive();
+    }
+    // The name and account rows lead to popups of the account feature; a row whose popup the
+    // game does not have yet stays hidden rather than do nothing.
+    for (const auto& [row, popup] : {std::pair{"ChangeName", "ChangeNameViewModel"},
+                                     std::pair{"DeleteAccount", "DeleteAccountViewModel"}})
+        if (const Ref<SceneObject> object = Object().Find(row))
+            object->SetActive(HasScreen(_uiManager, popup));
+}
+
+void SettingsViewModel::OnClientEntityDataSaved() {
+    ClientPlayerInfo* player = _profileService ? _profileService->GetClientPlayerInfo() : nullptr;
+    if (_displayNameText && player)
+        _displayNameText->SetText(
+            player->GetClientEntityData().ReadOnlyData().DisplayName.value_or(""));
+}
+
+void SettingsViewModel::PressedConnectWithFacebook() {
+    const Ref<FacebookManager> facebook = Service<FacebookManager>::Get();
+    if (!Connected()) {
+        ShowOfflineToast(Localization::Translate("offline"));
+        return;
+    }
+    if (!facebook)
+        return;
+    if (facebook->IsConnectedWithFacebook()) {
+        facebook->LogoutWithFacebook({this,
+                                      [this] {
+                                          if (_facebookToggle)
+                                              _facebookToggle->ShowInActive();
+                                      }},
+                                     {this, [this](const std::string& why) {
+                                          if (_uiManager)
+                                              _uiManager->ShowErrorPopup(
+                                                  Localization::Translate("error"), why);
+                                      }});
+        return;
+    }
+    if (_uiManager)
+        _uiManager->ShowSpinner();
+    facebook->LinkAccountWithFacebook({this, &SettingsViewModel::FacebookLoginSuccess},
+                                      {this, &SettingsViewModel::FacebookLoginFailure});
+}
+
+void SettingsViewModel::FacebookLoginSuccess() {
+    if (_facebookToggle)
+        _facebookToggle->ShowActive();
+    if (_uiManager)
+        _uiManager->HideSpinner();
+    if (std::exchange(_facebookHasCalledOnSuccess, true))
+        return;
+    ClientPlayerInfo* player = _profileService ? _profileService->GetClientPlayerInfo() : nullptr;
+    if (!player)
+        return;
+    if (player->GetClientReadOnlyPlayerData().Data().OneOffRewards.FacebookLoginReward) {
+        Log::Info("Linked Facebook account, not rewarding player as they have already linked "
+                  "account");
+        return;
+    }
+    const Ref<EconomyService> economy = Service<EconomyService>::Get();
+    if (!economy)
+        return;
+    economy->GetOneOffRewards().ClaimOneOffReward(
+        OneOffRewardType::Facebook,
+        {this,
+         [this] {
+             if (const Ref<CurrencyService> currency = Service<CurrencyService>::Get())
+                 currency->AwardCurrency(ClientServerShared::CurrencyType::HC, 5,
+                                         _facebookToggle ? _facebookToggle->Object().Position()
+                                                         : Vector3{});
+             if (ClientPlayerInfo* info =
+                     _profileService ? _profileService->GetClientPlayerInfo() : nullptr)
+                 info->GetClientReadOnlyPlayerData().Data().OneOffRewards.FacebookLoginReward =
+                     true;
+         }},
+        {this, [this](const ErrorCodes::VorlanError& error) {
+             if (_uiManager)
+                 _uiManager->ShowErrorPopup(Localization::Translate("error"),
+                                            Localization::Translate("unknown-error") +
+                                                error.ToString());
+         }});
+}
+
+void SettingsViewModel::FacebookLoginError() {
+    Log::Error("Facebook login error when attempting to refresh key!");
+    if (_facebookToggle)
+        _facebookToggle->ShowError();
+    if (_uiManager)
+        _uiManager->HideSpinner();
+}
+
+void SettingsViewModel::FacebookLoginFailure() {
+    if (_facebookToggle)
+        _facebookToggle->ShowInActive();
+    if (_uiManager)
+        _uiManager->HideSpinner();
+}
+
+void SettingsViewModel::PressedConnectWithGoogle() {
+    const Ref<GoogleManager> google = Service<GoogleManager>::Get();
+    if (!google || !_googlePlayToggle)
+        return;
+    if (google->IsLoggedInWithGoogle()) {
+        google->SignOut();
+        _googlePlayToggle->ShowInActive();
+        return;
+    }
+    if (!Connected()) {
+        ShowOfflineToast(Localization::Translate("offline"));
+        return;
+    }
+    if (_uiManager)
+        _uiManager->ShowSpinner();
+    google->SignInAndLink({this, [this](bool linked) {
+                               if (_uiManager)
+                                   _uiManager->HideSpinner();
+                               if (!_googlePlayToggle)
+                                   return;
+                               if (linked)
+                                   _googlePlayToggle->ShowActive();
+                               else
+                                   _googlePlayToggle->ShowInActive();
+                           }});
 }
 
 void SettingsViewModel::HideAllOnlineButtons() {

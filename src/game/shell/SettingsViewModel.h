@@ -45,6 +45,13 @@ public:
     void DisableAllOnlineButtons();
     void NetworkStatusChanged(NetworkService::ConnectionType type);
 
+    void PressedConnectWithFacebook();
+    void PressedConnectWithGoogle();
+    void FacebookLoginSuccess();
+    void FacebookLoginError();
+    void FacebookLoginFailure();
+    void OnClientEntityDataSaved();
+
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -52,6 +59,8 @@ private:
     bool Connected() const;
     void UpdateGraphicsText();
     void OnLanguageChanged();
+    /// Shows each account row whose feature title data offers, and whose popup the game has.
+    void UpdateLoginRows();
 
     Ref<ScrollRect> _scrollRect;
     std::vector<Ref<SceneObject>> _onlineFeatureButtons;
@@ -67,6 +76,8 @@ private:
     Ref<SettingsToggleButton> _musicButton;
     Ref<SettingsToggleButton> _sfxAndMusicButton;
     Ref<SettingsToggleButton> _vibrationButton;
+    Ref<SettingsToggleButton> _facebookToggle;
+    Ref<SettingsToggleButton> _googlePlayToggle;
 
     Ref<SoundController> _soundController;
     Ref<VibrationController> _vibrationController;
@@ -76,6 +87,7 @@ private:
     Ref<GraphicsController> _graphicsController;
     std::string _languageCode;
     bool _subscribedToNetwork = false;
+    bool _facebookHasCalledOnSuccess = false;
 };
 
 } // namespace Vorlan

@@ -1,6 +1,7 @@
 #include "game/shell/FitToParent.h"
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 #include <algorithm>
 
@@ -9,6 +10,14 @@ namespace Vorlan {
 VORLAN_COMPONENT(FitToParent);
 
 void FitToParent::Describe(Fields& fields) { fields("margin", _margin); }
+
+void FitToParent::OnEnable() {
+    // Fit before the first frame is drawn, so that a touch never finds the panel at its size
+    // from before it was laid out.
+    if (UISystem::Exists())
+        UISystem::Get().UpdateLayout();
+    LateUpdate();
+}
 
 void FitToParent::LateUpdate() {
     const Ref<RectTransform> rect = Get<RectTransform>();

@@ -11,6 +11,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void OnEnable() override;
     void LateUpdate() override;
 
     float _margin = 40; ///< Canvas units kept free on every side.

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Display.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScrollRect.h"
@@ -34,6 +35,7 @@ VORLAN_COMPONENT(SettingsViewModel);
 
 namespace {
 
+constexpr double cFacebookAnswerSeconds = 15;
 constexpr std::string_view cQualityTerms[] = {"graphics-low", "graphics-medium", "graphics-high",
                                               "graphics-ultra"};
 
@@ -273,11 +275,23 @@ void SettingsViewModel::PressedConnectWithFacebook() {
     }
     if (_uiManager)
         _uiManager->ShowSpinner();
+    _waitingForFacebook = true;
+    StartRoutine(SpinnerTimeoutRoutine());
     facebook->LinkAccountWithFacebook({this, &SettingsViewModel::FacebookLoginSuccess},
                                       {this, &SettingsViewModel::FacebookLoginFailure});
 }
 
+Routine SettingsViewModel::SpinnerTimeoutRoutine() {
+    // A sign-in that the player cancels answers neither way: the spinner must not stay up.
+    const double until = Time::Now() + cFacebookAnswerSeconds;
+    while (_waitingForFacebook && Time::Now() < until)
+        co_await NextFrame();
+    if (std::exchange(_waitingForFacebook, false) && _uiManager)
+        _uiManager->HideSpinner();
+}
+
 void SettingsViewModel::FacebookLoginSuccess() {
+    _waitingForFacebook = false;
     if (_facebookToggle)
         _facebookToggle->ShowActive();
     if (_uiManager)
@@ -317,6 +331,7 @@ void SettingsViewModel::FacebookLoginSuccess() {
 }
 
 void SettingsViewModel::FacebookLoginError() {
+    _waitingForFacebook = false;
     Log::Error("Facebook login error when attempting to refresh key!");
     if (_facebookToggle)
         _facebookToggle->ShowError();
@@ -325,6 +340,7 @@ void SettingsViewModel::FacebookLoginError() {
 }
 
 void SettingsViewModel::FacebookLoginFailure() {
+    _waitingForFacebook = false;
     if (_facebookToggle)
         _facebookToggle->ShowInActive();
     if (_uiManager)

@@ -56,6 +56,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     Routine CheckConnectivityRoutine();
+    Routine SpinnerTimeoutRoutine();
     bool Connected() const;
     void UpdateGraphicsText();
     void OnLanguageChanged();
@@ -88,6 +89,7 @@ private:
     std::string _languageCode;
     bool _subscribedToNetwork = false;
     bool _facebookHasCalledOnSuccess = false;
+    bool _waitingForFacebook = false;
 };
 
 } // namespace Vorlan

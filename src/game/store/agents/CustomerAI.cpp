@@ -102,7 +102,7 @@ Routine CustomerAI::CollectFoodRoutine(Ref<ItemStack> stack) {
     if (item && _character->HeldItemStack())
         _character->HeldItemStack()->AddItem(*item, true);
     co_await WaitSeconds(0.35f);
-    GameHooks::SendEvent("Sold Item", {{"Item", item ? item->ID() : std::string()}});
+    GameHooks::Track(&Analytics::AnalyticsService::TrackSoldItem, item);
     GiveMoney();
     _stage = Stage::Leaving;
     if (const Ref<CustomerManager> manager = Manager();

@@ -140,7 +140,7 @@ void Buildable::Build() {
     }
     if (_store && _store->PathfindingManager())
         _store->PathfindingManager()->RefreshPathfinding(this);
-    GameHooks::SendEvent("Purchased Equipment", {{"Buildbale", _id}});
+    GameHooks::Track(&Analytics::AnalyticsService::TrackPurchasedEquipment, *this);
     if (_buildTriggerCollider) {
         // The new station must not trap the player inside it: the player steps out of the area,
         // to the side nearest the camera when that is about as near.

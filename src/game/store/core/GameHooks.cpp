@@ -64,14 +64,6 @@ void PlaySoundAt(std::string_view group, Vector3 position) {
         Audio::PlayAt(group, position);
 }
 
-void SendEvent(std::string_view name, Json properties) {
-    if (const Ref<Analytics::AnalyticsService> analytics =
-            Service<Analytics::AnalyticsService>::Get())
-        analytics->TrackEvent(std::string(name), std::move(properties));
-    else
-        Log::Filtered("AnalyticsEvent", "{} {}", name, properties.Dump());
-}
-
 void ShowRewardedAd(Callback<> onRewardEarned, Callback<> onRewardFailed) {
     if (const Ref<MonetizationService> ads = Service<MonetizationService>::Get())
         ads->ShowRewadedAd(std::move(onRewardEarned), std::move(onRewardFailed));

@@ -3,6 +3,8 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Json.h"
 #include "engine/base/Math.h"
+#include "game/analytics/AnalyticsService.h"
+#include "game/core/Service.h"
 
 #include <string_view>
 
@@ -30,7 +32,15 @@ void PlaySound(std::string_view group, float pitch = 1, float delay = 0);
 void PlaySoundAt(std::string_view group, Vector3 position);
 
 /// An analytics event, with its properties.
-void SendEvent(std::string_view name, Json properties = Json::Object());
+/// Reports a moment of play through one of the analytics service's named operations, which hold
+/// the one list of event names; does nothing while there is no analytics service.
+template <class... Parameters, class... Arguments>
+void Track(void (Analytics::AnalyticsService::*operation)(Parameters...),
+           Arguments&&... arguments) {
+    if (const Ref<Analytics::AnalyticsService> analytics =
+            Service<Analytics::AnalyticsService>::Get())
+        (analytics.Get()->*operation)(std::forward<Arguments>(arguments)...);
+}
 
 /// Asks for a rewarded ad. Exactly one of the callbacks is called, later or at once.
 void ShowRewardedAd(Callback<> onRewardEarned, Callback<> onRewardFailed);

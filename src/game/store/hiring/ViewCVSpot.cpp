@@ -37,9 +37,9 @@ Routine ViewCVSpot::ShowCVRoutine() {
     const WorkerAI* applicant = workers ? workers->GetFirstInHireQueue() : nullptr;
     const AIConfig* preset = applicant ? applicant->GetAIConfig() : nullptr;
     if (preset)
-        GameHooks::SendEvent("Checking CV", {{"Worker Name", preset->Name}});
+        GameHooks::Track(&Analytics::AnalyticsService::TrackCheckingCV, *preset);
     else
-        GameHooks::SendEvent("Looking For Hire");
+        GameHooks::Track(&Analytics::AnalyticsService::TrackViewCVNoHires);
     HireViewModel::Open(*_store, preset);
 }
 

@@ -122,7 +122,7 @@ void HireViewModel::OnHirePressed() {
     }
     applicant->Hire();
     currency->SpendCash(_workerConfig->CostToHire);
-    GameHooks::SendEvent("Hired Worker", {{"Worker Name", _workerConfig->Name}});
+    GameHooks::Track(&Analytics::AnalyticsService::TrackHiredWorker, *_workerConfig);
     GameHooks::PlaySound("GenericSuccess");
     if (_buttonsContainer)
         _buttonsContainer->SetActive(false);
@@ -137,8 +137,8 @@ void HireViewModel::OnRejectPressed() {
         return;
     }
     applicant->RejectForJob();
-    GameHooks::SendEvent("Rejected Worker",
-                         {{"Worker Name", _workerConfig ? _workerConfig->Name : std::string()}});
+    if (_workerConfig)
+        GameHooks::Track(&Analytics::AnalyticsService::TrackRejectedWorker, *_workerConfig);
     GameHooks::PlaySound("GenericCancel");
     if (_buttonsContainer)
         _buttonsContainer->SetActive(false);

@@ -109,8 +109,7 @@ void UpgradeViewModel::OnUpgradePressed() {
     for (const Ref<SceneObject>& effect : {_upgradeButtonVFX, _levelUpgradeVFX})
         if (effect)
             Visuals::PlayEffect(*effect);
-    GameHooks::SendEvent("Upgraded Buildable",
-                         {{"Level", station->UpgradeLevel()}, {"ID", station->ID()}});
+    GameHooks::Track(&Analytics::AnalyticsService::TrackUpgradedBuildable, *station);
     GameHooks::PlaySound("Upgrade");
     StartRoutine(ShowButtonLaterRoutine());
 }

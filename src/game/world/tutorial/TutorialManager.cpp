@@ -124,14 +124,14 @@ Routine TutorialManager::TutorialStage1Routine() {
     co_await stage;
     Progress().TutorialStage1Complete = true;
     StartRoutine(TutorialStage2Routine());
-    GameHooks::SendEvent("Tutorial Stage 1 Complete");
+    GameHooks::Track(&Analytics::AnalyticsService::TrackTutorialStage1Complete);
 }
 
 Routine TutorialManager::TutorialStage2Routine() {
     Routine stage = StageRoutine(2, _stage2CameraVolume);
     co_await stage;
     Progress().TutorialStage2Complete = true;
-    GameHooks::SendEvent("Tutorial Stage 2 Complete");
+    GameHooks::Track(&Analytics::AnalyticsService::TrackTutorialStage2Complete);
     StartRoutine(TutorialStage3Routine());
 }
 
@@ -140,7 +140,7 @@ Routine TutorialManager::TutorialStage3Routine() {
     co_await stage;
     Progress().TutorialStage3Complete = true;
     _allTutorialBuildablesBuilt = true;
-    GameHooks::SendEvent("Tutorial Stage 3 Complete");
+    GameHooks::Track(&Analytics::AnalyticsService::TrackTutorialStage3Complete);
     HideAllStages();
     if (_store && _store->PathfindingManager())
         _store->PathfindingManager()->RefreshPathfinding();
@@ -171,8 +171,8 @@ Routine TutorialManager::TutorialStage4Routine() {
         _stage4CameraVolume->SetTargetTransform(target);
     SwitchVolume(_stage4CameraVolume, false);
     Progress().TutorialComplete = true;
-    GameHooks::SendEvent("Tutorial Stage 4 Complete");
-    GameHooks::SendEvent("Tutorial Complete");
+    GameHooks::Track(&Analytics::AnalyticsService::TrackTutorialStage4Complete);
+    GameHooks::Track(&Analytics::AnalyticsService::TrackTutorialComplete);
     HideAllStages();
     _stage = 0;
 }

@@ -6,6 +6,7 @@
 #include "game/shell/MainTabMenu.h"
 #include "game/shell/SettingsViewModel.h"
 #include "game/shell/SettingsWidgets.h"
+#include "game/store/player/PlayerController.h"
 #include "game/support/PictureFixture.h"
 #include "game/ui/UIService.h"
 #include "game/ui/ViewStack.h"
@@ -151,6 +152,35 @@ TEST_F(MainMenuTest, TheSwitchesApplyAtOnceAndTheLanguageIsKept) {
     EXPECT_EQ(Localization::CurrentLanguage(), "pl");
     EXPECT_TRUE(Service<SoundController>::Get()->Muted());
     EXPECT_NE(Service<VibrationController>::Get()->Vibration(), vibration);
+}
+
+// A finger that lands on a button and slides off over the shop neither presses the button nor
+// walks the baker; the same slide that starts on the floor does walk.
+TEST_F(MainMenuTest, ATouchThatStartsOnAButtonDoesNotSteer) {
+    ASSERT_TRUE(Boot());
+    RunFrames(90);
+    SceneObject& baker = *Service<PlayerController>::Get()->CharacterObject();
+    const Vector2 button = Service<UIService>::Get()
+                               ->Object()
+                               .Find("InGame/Home")
+                               ->Get<RectTransform>()
+                               ->ScreenRect()
+                               .Center();
+    const auto slide = [&](Vector2 from) {
+        const Vector3 before = baker.Position();
+        Input::Get().Press(1, from);
+        RunFrames(2);
+        for (int step = 1; step <= 30; ++step) {
+            Input::Get().Move(1, from + Vector2(-4.f * float(step), -12.f * float(step)));
+            RunFrames(2);
+        }
+        Input::Get().Release(1, from + Vector2(-120, -360));
+        RunFrames(10);
+        return (baker.Position() - before).Length();
+    };
+    EXPECT_LT(slide(button), 0.05f);
+    EXPECT_TRUE(Service<UIService>::Get()->Object().Find("InGame")->IsActive());
+    EXPECT_GT(slide({display.Size().x * 0.5f, display.Size().y * 0.6f}), 0.5f);
 }
 
 TEST(FlagsConfig, ALanguageShowsItsCountrysFlagAndAnUnknownOneTheUnknownFlag) {

@@ -5,9 +5,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/store/StoreFixture.h"
+#include "game/world/GameController.h"
+#include "game/world/props/Cannon.h"
 #include "game/world/props/Collectable.h"
 #include "game/world/props/LevelSpline.h"
 #include "game/world/props/PhysicsVolume.h"
+#include "game/world/props/Resetter.h"
 #include "game/world/props/SlidingDoor.h"
 #include "game/world/props/Vehicle.h"
 
@@ -171,6 +174,49 @@ TEST_F(PropsTest, ALevelSplineLaysFiftyTriggerBoxesShortOfItsEnd) {
     EXPECT_NEAR(Find<LevelSpline>("Path").GetForwardFromWorldPosition({3, 0, 40}).z, 1, 1e-3f);
 }
 
+TEST_F(PropsTest, ACannonFiresPooledShotsThatShrinkBackIntoThePool) {
+    WriteContent("templates/test/Shot.json", R"({"name": "Shot", "scale": 0.5,
+        "Rigidbody": {"useGravity": false}, "SphereCollider": {"radius": 0.2}})");
+    LoadScene("Cannon", R"({"objects": [
+        {"name": "Cannon", "rotation": [0, 90, 0],
+         "Cannon": {"prefabToFire": "test/Shot", "fireRate": 1, "fireSpeed": 10,
+                    "objectLifetime": 1}}]})");
+    RunSeconds(1.1f);
+    std::vector<SceneObject*> shots;
+    for (SceneObject* object : Scenes::AllObjects())
+        if (object->Name() == "Shot" && object->IsActive())
+            shots.push_back(object);
+    ASSERT_EQ(shots.size(), 1u);
+    SceneObject& shot = *shots[0];
+    EXPECT_NEAR(shot.Get<Rigidbody>()->Velocity().x, 10, 0.1f) << "fired along the barrel";
+    ASSERT_TRUE(shot.Get<RePooler>()) << "added to a shot that has none";
+    RunSeconds(1.2f);
+    EXPECT_LT(shot.LocalScale().x, 0.5f) << "shrinking after its lifetime";
+    RunSeconds(0.4f);
+    EXPECT_FALSE(shot.IsActive()) << "back in the pool";
+    RunSeconds(0.5f);
+    EXPECT_TRUE(shot.IsActive()) << "taken again from the pool for the third shot";
+    EXPECT_NEAR(shot.LocalScale().x, 0.5f, 1e-4f) << "at its own scale again";
+}
+
+TEST_F(PropsTest, AResetterPutsAKnockedPropBackAtRest) {
+    LoadScene("Reset", R"({"objects": [
+        {"name": "Game", "GameController": {}},
+        {"name": "Crate", "position": [1, 2, 3], "rotation": [0, 45, 0],
+         "Rigidbody": {"useGravity": false}, "BoxCollider": {}, "Resetter": {}}]})");
+    Rigidbody& crate = Find<Rigidbody>("Crate");
+    crate.SetVelocity({5, 0, 0});
+    crate.SetAngularVelocity({0, 3, 0});
+    RunSeconds(1);
+    ASSERT_GT(crate.Object().Position().x, 3);
+    Find<GameController>("Game").OnResetGame.Raise();
+    RunFrames(2);
+    EXPECT_NEAR(crate.Object().Position().x, 1, 1e-3f);
+    EXPECT_NEAR(Angle(crate.Object().Rotation(), Quaternion::Euler({0, 45, 0})), 0, 0.1f);
+    EXPECT_NEAR(crate.Velocity().Length(), 0, 1e-3f);
+    EXPECT_NEAR(crate.AngularVelocity().Length(), 0, 1e-3f);
+}
+
 class VehicleTest : public PropsTest {
 protected:
     VehicleTest() {
@@ -214,6 +260,28 @@ TEST_F(VehicleTest, OnlyKnocksAboveTenDoDamageAndPastItsHealthItBurnsThenExplode
     EXPECT_TRUE(damage.Exploded());
     EXPECT_FALSE(car->Drivable());
     EXPECT_GT(car->RigidBody()->Velocity().y, 3) << "thrown up by the blast";
+}
+
+TEST_F(VehicleTest, HardLandingsOnTheRealPhysicsSetItBurningAndItExplodesOnce) {
+    LoadScene("Ground", R"({"objects": [
+        {"name": "Ground", "position": [0, -0.5, 0], "BoxCollider": {"size": [200, 1, 200]}}]})");
+    VehicleDamage& damage = *car->VehicleDamage();
+    int drops = 0;
+    for (; drops < 20 && !damage.MaxDamageReached(); ++drops) {
+        // Dropped from 12 m, it lands at about 15 m/s.
+        car->RigidBody()->MovePosition({0, 12, 0});
+        car->RigidBody()->MoveRotation({});
+        car->RigidBody()->SetVelocity({});
+        RunSeconds(2.5f);
+    }
+    EXPECT_GT(drops, 1) << "one landing is not enough";
+    EXPECT_TRUE(damage.MaxDamageReached());
+    EXPECT_FALSE(damage.Exploded());
+    RunSeconds(10);
+    EXPECT_TRUE(damage.Exploded());
+    EXPECT_FALSE(car->Drivable());
+    RunSeconds(12);
+    EXPECT_TRUE(damage.Exploded()) << "it stays exploded, and burns on";
 }
 
 TEST_F(VehicleTest, AnAirborneCarTurnsSlowlyGetsNoDriveAndRightsItself) {

@@ -10,6 +10,7 @@
 #include "game/core/player/ClientEntityData.h"
 #include "game/core/titledata/TitleDataService.h"
 #include "game/device/SoundController.h"
+#include "game/economy/dailyrewards/DailyRewardsService.h"
 #include "game/online/ProfileService.h"
 #include "game/shell/ScreenLookup.h"
 #include "game/ui/UIService.h"
@@ -83,7 +84,12 @@ void MainMenuViewModel::Show() {
             player->GetClientEntityData().ReadOnlyData().DisplayName.value_or(""));
 }
 
-void MainMenuViewModel::ShowDailyRewardsButton(bool show) { ShowObject(_dailyRewardsButton, show); }
+void MainMenuViewModel::ShowDailyRewardsButton(bool show) {
+    // The button shows only once the game has the screen that it opens.
+    if (!_uiManager)
+        _uiManager = Service<UIService>::Get();
+    ShowObject(_dailyRewardsButton, show && HasScreen(_uiManager, "DailyRewardsViewModel"));
+}
 
 bool MainMenuViewModel::Online() const {
     return _networkService && _networkService->HasConnectivity();
@@ -97,9 +103,10 @@ void MainMenuViewModel::OnPlayPressed() {
 void MainMenuViewModel::OnSettingsPressed() { OpenScreen(_uiManager, "SettingsViewModel"); }
 
 void MainMenuViewModel::OnDailyRewardPressed() {
-    if (Online())
-        OpenScreen(_uiManager, "DailyRewardsViewModel");
-    else
+    const Ref<DailyRewardsService> rewards = Service<DailyRewardsService>::Get();
+    if (Online() && rewards)
+        rewards->ShowDailyRewards();
+    else if (!Online())
         ShowOfflineToast("Offline!");
 }
 

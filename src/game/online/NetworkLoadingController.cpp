@@ -256,9 +256,24 @@ void NetworkLoadingController::ProcessEntityProfile(const Json& profile) {
             Log::Error("No entity object found with key '{}'",
                        ClientServerShared::ReadOnlyEntityData::PLAYFAB_KEY);
         }
+        CacheOwnProfile(profile);
     } catch (const JsonError& error) {
         Log::Error("The entity records from the backend are not read: {}", error.what());
     }
+}
+
+/// The cache gets the body with the record as it now stands here, and that profile becomes the
+/// local player's.
+void NetworkLoadingController::CacheOwnProfile(Json profile) {
+    const Ref<ProfileService> service = Service<ProfileService>::Get();
+    ProfileCache* cache = service ? service->GetProfileCache() : nullptr;
+    if (!cache)
+        return;
+    Json* objects = profile.Find("Objects");
+    Json data = {{"ObjectName", ClientServerShared::ProfileEntityData::PLAYFAB_KEY},
+                 {"EscapedDataObject", PlayerInfo()->GetClientEntityData().Data().ToJson()}};
+    objects->Set(ClientServerShared::ProfileEntityData::PLAYFAB_KEY, std::move(data));
+    service->SetLocalProfile(cache->AddEntityProfileToCache(profile));
 }
 
 void NetworkLoadingController::UploadEntity() {

@@ -42,6 +42,7 @@ private:
     void SyncEntity();
     void ProcessEntityProfile(const Json& profile);
     void UploadEntity();
+    void CacheOwnProfile(Json profile);
     void CheckForFacebookLogin();
     void FetchTitleData();
     void GameServicesLogin();

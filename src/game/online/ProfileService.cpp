@@ -6,6 +6,8 @@ namespace Vorlan {
 
 VORLAN_COMPONENT(ProfileService);
 
+void ProfileService::Describe(Fields& fields) { fields("profileCache", _profileCache); }
+
 void ProfileService::OnCreate() { Service<ProfileService>::Register(this); }
 
 void ProfileService::OnDestroy() { Service<ProfileService>::Unregister(this, true); }
@@ -13,6 +15,27 @@ void ProfileService::OnDestroy() { Service<ProfileService>::Unregister(this, tru
 void ProfileService::Init() {
     _clientPlayerInfo = std::make_unique<ClientPlayerInfo>();
     _clientPlayerInfo->Init();
+    ClientEntityData& entity = _clientPlayerInfo->GetClientEntityData();
+    _localProfile = std::make_shared<VorlanProfile>(ClientPlayerInfo::MasterPlayerID(),
+                                                    ClientPlayerInfo::TitlePlayerID(),
+                                                    entity.Data(), entity.ReadOnlyData());
+    if (_profileCache) {
+        _profileCache->Init(*this);
+        _profileCache->AddVorlanProfileToCache(_localProfile);
+    }
+    entity.OnClientEntityDataSaved.Subscribe(this, &ProfileService::RefreshLocalProfile);
+}
+
+void ProfileService::SetLocalProfile(VorlanProfilePtr profile) {
+    if (profile)
+        _localProfile = std::move(profile);
+}
+
+/// What other players see of the local player follows every save.
+void ProfileService::RefreshLocalProfile() {
+    ClientEntityData& entity = _clientPlayerInfo->GetClientEntityData();
+    _localProfile->RefreshProfileEntityData(entity.Data());
+    _localProfile->RefreshReadOnlyEntityData(entity.ReadOnlyData());
 }
 
 ClientServerShared::ProfileEntityData* ProfileService::EntityData() {

@@ -20,7 +20,8 @@ protected:
 
     void Start() {
         LoadServices("Online", R"("OnlineServices": {}, "NetworkService": {},
-                                  "TitleDataService": {}, "ProfileService": {},
+                                  "TitleDataService": {}, "ProfileCache": {},
+                                  "ProfileService": {"profileCache": "."},
                                   "NetworkLoadingController": {})");
         Service<ProfileService>::Get()->Init();
         ASSERT_TRUE(RunUntil([] { return Service<NetworkService>::Get()->HasConnectivity(); }));
@@ -52,6 +53,14 @@ TEST_F(ConnectionPipelineTest, ANewPlayerIsSetUpAndComesBackWithItsProgress) {
     const std::string masterId = ClientPlayerInfo::MasterPlayerID();
     EXPECT_NE(masterId, "offlinePlayerMasterID");
     EXPECT_TRUE(log.Contains("Successfully logged into playfab as NEW user"));
+    // The synced profile is the local player's, under its real id.
+    ASSERT_TRUE(RunUntil([] {
+        return Service<ProfileService>::Get()->LocalProfile()->TitlePlayerID() ==
+               ClientPlayerInfo::TitlePlayerID();
+    }));
+    const VorlanProfilePtr own = Service<ProfileService>::Get()->LocalProfile();
+    EXPECT_TRUE(own->IsOurProfile());
+    EXPECT_EQ(own->DisplayName(), "Player");
 
     // Progress made after the first sync goes up at the next one.
     Player().GetClientEntityData().Data().SoftCurrency = 555;

@@ -1,0 +1,105 @@
+#include "game/economy/dailyrewards/DailyRewardTile.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/Text.h"
+#include "game/core/Service.h"
+#include "game/core/network/NetworkService.h"
+#include "game/economy/EconomyService.h"
+#include "game/economy/dailyrewards/DailyRewardsService.h"
+#include "game/economy/dailyrewards/DailyRewardsViewModel.h"
+#include "game/shell/ScreenLookup.h"
+
+namespace Vorlan {
+
+VORLAN_COMPONENT(DailyRewardTile);
+
+void DailyRewardTile::Describe(Fields& fields) {
+    fields("rewardImage", _rewardImage);
+    fields("claimableBackgroundImage", _claimableBackgroundImage);
+    fields("claimRewardText", _claimRewardText);
+    fields("rewardValueText", _rewardValueText);
+    fields("rewardClaimedGroup", _rewardClaimedGroup);
+    fields.Operation("OnClick", this, &DailyRewardTile::OnClick);
+}
+
+void DailyRewardTile::Init(DailyRewardsViewModel& viewModel,
+                           const ClientServerShared::PlayerDataDailyReward& reward, int day) {
+    _rewardsViewmodel = &viewModel;
+    _day = day;
+    ResetLook();
+    if (const Ref<EconomyService> economy = Service<EconomyService>::Get(); economy && _rewardImage)
+        _rewardImage->SetSprite(const_cast<Sprite*>(
+            economy->GetIconForReward(reward.Reward ? &*reward.Reward : nullptr)));
+    if (_rewardValueText)
+        _rewardValueText->SetText(reward.Reward && reward.Reward->IsCurrency
+                                      ? std::to_string(reward.Reward->Amount)
+                                      : "");
+}
+
+void DailyRewardTile::ResetLook() {
+    _canClaimReward = false;
+    if (_claimableBackgroundImage)
+        _claimableBackgroundImage->Object().SetActive(false);
+    if (_claimRewardText)
+        _claimRewardText->Object().SetActive(false);
+    if (_rewardClaimedGroup)
+        _rewardClaimedGroup->SetActive(false);
+    if (_rewardImage)
+        _rewardImage->Object().SetActive(true);
+}
+
+void DailyRewardTile::SetLockState() {
+    const Ref<DailyRewardsService> service = Service<DailyRewardsService>::Get();
+    if (service && service->IsDayClaimable(_day))
+        UnlockTile();
+    else
+        LockTile();
+    Tween::KillAll(Object());
+    Object().SetLocalScale(1);
+    Tween::PunchScale(Object(), Vector3(0.2f, 0.2f, 0), 0.4f, 1, 0.1f);
+}
+
+void DailyRewardTile::UnlockTile() { ShowReachedLook(true); }
+
+void DailyRewardTile::LockTile() {
+    ShowReachedLook(false);
+    if (_rewardClaimedGroup)
+        _rewardClaimedGroup->SetActive(true);
+}
+
+void DailyRewardTile::ShowReachedLook(bool claimable) {
+    _canClaimReward = claimable;
+    if (_claimableBackgroundImage)
+        _claimableBackgroundImage->Object().SetActive(claimable);
+    if (_claimRewardText) {
+        _claimRewardText->Object().SetActive(true);
+        _claimRewardText->SetTerm(claimable ? "claim" : "claimed");
+    }
+}
+
+void DailyRewardTile::OnClick() {
+    if (_canClaimReward)
+        ClaimReward();
+    else if (_rewardsViewmodel)
+        _rewardsViewmodel->WiggleHourGlass();
+}
+
+void DailyRewardTile::ClaimReward() {
+    Audio::Play("RewardClaimed");
+    const Ref<NetworkService> network = Service<NetworkService>::Get();
+    if (network && !network->HasConnectivity()) {
+        ShowOfflineToast("offline");
+        return;
+    }
+    if (_rewardsViewmodel)
+        _rewardsViewmodel->RewardClaimed(_day, Object().Position());
+    LockTile();
+    Tween::KillAll(Object());
+    Object().SetLocalScale(1);
+    Tween::PunchScale(Object(), Vector3(0.25f, 0.25f, 0), 0.4f, 1, 0.1f);
+}
+
+} // namespace Vorlan

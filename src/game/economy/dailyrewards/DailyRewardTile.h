@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "shared/ReadOnlyPlayerData.h"
+
+namespace Vorlan {
+
+class Image;
+class Text;
+class LocalizedText;
+class DailyRewardsViewModel;
+
+/// One day of the daily-rewards popup: its reward's icon and amount, and a plain, claimable or
+/// claimed look. A tap claims a claimable day and wiggles the hourglass otherwise.
+class DailyRewardTile : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Init(DailyRewardsViewModel& viewModel,
+              const ClientServerShared::PlayerDataDailyReward& reward, int day);
+    /// Plain until the count-up reaches it.
+    void ResetLook();
+    /// The look of a reached day: claimed or claimable.
+    void SetLockState();
+    void OnClick();
+
+private:
+    void UnlockTile();
+    void LockTile();
+    void ShowReachedLook(bool claimable);
+    void ClaimReward();
+
+    Ref<Image> _rewardImage;
+    Ref<Image> _claimableBackgroundImage;
+    Ref<LocalizedText> _claimRewardText;
+    Ref<Text> _rewardValueText;
+    Ref<SceneObject> _rewardClaimedGroup;
+    Ref<DailyRewardsViewModel> _rewardsViewmodel;
+    bool _canClaimReward = false;
+    int _day = 0;
+};
+
+} // namespace Vorlan

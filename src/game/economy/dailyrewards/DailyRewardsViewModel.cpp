@@ -1,0 +1,131 @@
+#include "game/economy/dailyrewards/DailyRewardsViewModel.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/Text.h"
+#include "game/core/Service.h"
+#include "game/economy/dailyrewards/DailyRewardTile.h"
+#include "game/economy/dailyrewards/DailyRewardsService.h"
+#include "game/store/currency/CurrencyService.h"
+#include "game/world/FlowParticipants.h"
+
+#include <fmt/core.h>
+
+namespace Vorlan {
+
+VORLAN_COMPONENT(DailyRewardsViewModel);
+
+void DailyRewardsViewModel::Describe(Fields& fields) {
+    Popup::Describe(fields);
+    fields("dayStreakNumber", _dayStreakNumber);
+    fields("timeRemaining", _timeRemaining);
+    fields("hourGlass", _hourGlass);
+    fields("comebackTomorrow", _comebackTomorrow);
+    fields("dailyRewardSquares", _dailyRewardSquares);
+    fields.Operation("HidePopup", this, &DailyRewardsViewModel::HidePopup);
+    fields.Operation("WiggleHourGlass", this, &DailyRewardsViewModel::WiggleHourGlass);
+}
+
+void DailyRewardsViewModel::ShowPopup() {
+    const Ref<DailyRewardsService> service = Service<DailyRewardsService>::Get();
+    Popup::ShowPopup();
+    Audio::Play("DailyRewardsButton");
+    _tilePitchIncrease = 1;
+    if (_dayStreakNumber)
+        _dayStreakNumber->SetText("0");
+    const ClientServerShared::PlayerDataDailyRewardEvent* event =
+        service ? service->ActiveDailyRewardEvent() : nullptr;
+    for (size_t day = 0; day < _dailyRewardSquares.size(); ++day) {
+        const Ref<DailyRewardTile>& tile = _dailyRewardSquares[day];
+        const bool has = tile && event && event->Days && day < event->Days->size();
+        if (tile)
+            tile->Object().SetActive(has);
+        if (has)
+            tile->Init(*this, (*event->Days)[day], int(day));
+    }
+    if (_comebackTomorrow)
+        _comebackTomorrow->SetActive(!service || service->DayStreak() <= 0);
+    if (service)
+        service->SetRewardScreenActive(true);
+    StartRoutine(CountdownRoutine());
+    StartStreakCountUp();
+}
+
+void DailyRewardsViewModel::HidePopup() {
+    StopAllRoutines();
+    if (const Ref<DailyRewardsService> service = Service<DailyRewardsService>::Get())
+        service->SetRewardScreenActive(false);
+    Popup::HidePopup();
+}
+
+void DailyRewardsViewModel::StartStreakCountUp() { StartRoutine(StreakCountUpRoutine()); }
+
+Routine DailyRewardsViewModel::StreakCountUpRoutine() {
+    // Wait for the popup's spring-in before counting.
+    co_await WaitSeconds(0.5f);
+    const Ref<DailyRewardsService> service = Service<DailyRewardsService>::Get();
+    const int streak = std::min(service ? service->DayStreak() : 0, 10);
+    Audio::Play("DailyRewardsBuildUp");
+    if (streak >= 1 && _comebackTomorrow)
+        _comebackTomorrow->SetActive(false);
+    for (int day = 0; day < streak && day < int(_dailyRewardSquares.size()); ++day) {
+        const Ref<DailyRewardTile> tile = _dailyRewardSquares[size_t(day)];
+        if (!tile || !tile->Object().IsActive())
+            break;
+        if (_dayStreakNumber) {
+            _dayStreakNumber->SetText(std::to_string(day + 1));
+            Tween::PunchScale(_dayStreakNumber->Object(), Vector3(0.4f, 0.4f, 0), 0.4f, 1, 0.1f);
+        }
+        tile->SetLockState();
+        Audio::Play("RewardTile", _tilePitchIncrease);
+        _tilePitchIncrease += cPitchSemitoneIncrease;
+        co_await WaitSeconds(0.4f);
+    }
+    if (streak >= 1)
+        Audio::Play("RegularDailyReward");
+}
+
+Routine DailyRewardsViewModel::CountdownRoutine() {
+    while (true) {
+        const Ref<DailyRewardsService> service = Service<DailyRewardsService>::Get();
+        if (service && _timeRemaining) {
+            const int64_t seconds =
+                std::max<int64_t>(0, int64_t(service->TimeUntilNextUnlock().TotalSeconds()));
+            _timeRemaining->SetText(fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24,
+                                                seconds / 60 % 60, seconds % 60));
+        }
+        co_await NextFrame();
+    }
+}
+
+void DailyRewardsViewModel::RewardClaimed(int day, Vector3 worldPosition) {
+    const Ref<DailyRewardsService> service = Service<DailyRewardsService>::Get();
+    const ClientServerShared::PlayerDataDailyRewardEvent* event =
+        service ? service->ActiveDailyRewardEvent() : nullptr;
+    // The claim is written before anything is paid, so that a day pays once at most.
+    if (!event || !service->ClaimDay(day))
+        return;
+    const std::optional<ClientServerShared::TitleDataReward>& reward =
+        (*event->Days)[size_t(day)].Reward;
+    if (reward && reward->IsCurrency)
+        if (const Ref<CurrencyService> currency = Service<CurrencyService>::Get()) {
+            currency->AwardCurrency(reward->CurrencyType, reward->Amount, worldPosition);
+            if (const Ref<ProgressSaver> saver = Service<ProgressSaver>::Get())
+                saver->SaveProgress();
+        }
+    service->CheckClaimedAmount();
+    Audio::Play("DailyRewardClaimed");
+}
+
+void DailyRewardsViewModel::WiggleHourGlass() {
+    if (!_hourGlass)
+        return;
+    Tween::KillAll(*_hourGlass);
+    _hourGlass->SetLocalScale(1);
+    _hourGlass->SetLocalRotation(Quaternion());
+    Tween::PunchScale(*_hourGlass, Vector3(0.4f, 0.4f, 0), 1, 10, 1);
+    Tween::PunchRotation(*_hourGlass, Vector3(0, 0, 20), 2, 10, 1);
+    Audio::Play("HourGlassWiggle");
+}
+
+} // namespace Vorlan

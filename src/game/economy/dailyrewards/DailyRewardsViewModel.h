@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/ui/Popup.h"
+#include "shared/ReadOnlyPlayerData.h"
+
+namespace Vorlan {
+
+class Text;
+class DailyRewardTile;
+class DailyRewardsService;
+
+/// The daily-rewards popup: one tile per day of the active event, the streak counted up tile
+/// by tile with rising notes, the countdown to the next unlock, and claims that pay at once.
+class DailyRewardsViewModel : public Popup {
+public:
+    void Describe(Fields& fields) override;
+
+    void ShowPopup() override;
+    void HidePopup() override;
+    /// Counts the streak up again over the tiles.
+    void StartStreakCountUp();
+    /// Pays a claimed day's currency once and reports the claim to the service.
+    void RewardClaimed(int day, Vector3 worldPosition);
+    void WiggleHourGlass();
+
+private:
+    Routine StreakCountUpRoutine();
+    Routine CountdownRoutine();
+
+    Ref<Text> _dayStreakNumber;
+    Ref<Text> _timeRemaining;
+    Ref<SceneObject> _hourGlass;
+    Ref<SceneObject> _comebackTomorrow;
+    std::vector<Ref<DailyRewardTile>> _dailyRewardSquares;
+    float _tilePitchIncrease = 1;
+    static constexpr float cPitchSemitoneIncrease = 0.0594f;
+};
+
+} // namespace Vorlan

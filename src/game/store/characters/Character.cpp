@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/physics/Contact.h"
+#include "engine/render/CameraShake.h"
 #include "engine/scene/Tween.h"
 #include "game/core/Service.h"
 #include "game/store/characters/CharacterDetails.h"
@@ -133,6 +134,7 @@ void Character::EquipItem(const CatalogCharacterConfig& character) {
 void Character::Kill() {
     if (_characterOutfit && _characterOutfit->Outfit())
         _characterOutfit->Outfit()->EnableRagdoll(true);
+    CameraShake::ShakeAll();
     _alive = false;
 }
 

@@ -27,6 +27,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 namespace Vorlan::Playtest {
@@ -167,7 +168,19 @@ void Runner::Run(const Command& command) {
 
 void Runner::Wait(float seconds) { RunFrames(int(std::lround(seconds * Time::FramesPerSecond))); }
 
-void Runner::Walk(const std::string& name) {
+void Runner::Walk(const std::string& line) {
+    // A number after the name asks to come nearer than the usual metre and a half, as a player
+    // does to stand on a station's spot.
+    std::string name = line;
+    float near = WalkedNear;
+    if (const size_t space = line.find_last_of(' '); space != std::string::npos) {
+        char* end = nullptr;
+        const float metres = std::strtof(line.c_str() + space + 1, &end);
+        if (end && *end == 0 && end != line.c_str() + space + 1 && metres > 0) {
+            near = metres;
+            name = line.substr(0, line.find_last_not_of(' ', space) + 1);
+        }
+    }
     std::string why;
     Ref<SceneObject> target;
     if (!RunUntil(AppearSeconds, [&] { return (target = FindObject(name, why)) != nullptr; }))
@@ -200,7 +213,7 @@ void Runner::Walk(const std::string& name) {
             Fail(!player ? "the player was destroyed on the way" : "the object was destroyed");
         const Vector3 from = player->Position(), to = target->Position();
         distance = Distance(Vector2(from.x, from.z), Vector2(to.x, to.z));
-        if (distance < WalkedNear)
+        if (distance < near)
             return true;
         const Ref<Camera> camera = Camera::Main();
         if (!camera)

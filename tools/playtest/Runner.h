@@ -56,7 +56,7 @@ private:
     template <class Condition> bool RunUntil(float seconds, Condition done);
 
     void Wait(float seconds);
-    void Walk(const std::string& name);
+    void Walk(const std::string& line);
     void Tap(const std::string& name);
     void Drag(Vector2 from, Vector2 to, float seconds);
     void TypeIntoField(const std::string& text);

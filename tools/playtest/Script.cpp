@@ -22,7 +22,7 @@ struct Shape {
 const std::map<std::string, Shape, std::less<>>& Shapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
         {"wait", {Takes::Numbers, 1, "wait SECONDS"}},
-        {"walk", {Takes::Rest, 0, "walk OBJECT"}},
+        {"walk", {Takes::Rest, 0, "walk OBJECT [METRES]"}},
         {"tap", {Takes::Rest, 0, "tap OBJECT"}},
         {"drag", {Takes::Numbers, 5, "drag X1 Y1 X2 Y2 SECONDS"}},
         {"type", {Takes::Rest, 0, "type TEXT"}},

@@ -14,7 +14,8 @@ namespace {
 const std::vector<ServerFunctionEntry>& AllFunctions() {
     static const std::vector<ServerFunctionEntry> functions = [] {
         std::vector<ServerFunctionEntry> all = AccountFunctions();
-        for (const std::vector<ServerFunctionEntry>& part : {EconomyFunctions(), SocialFunctions()})
+        for (const std::vector<ServerFunctionEntry>& part :
+             {EconomyFunctions(), DailyRewardFunctions(), SocialFunctions()})
             all.insert(all.end(), part.begin(), part.end());
         return all;
     }();

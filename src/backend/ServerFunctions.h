@@ -43,6 +43,7 @@ struct ServerFunctionEntry {
 
 std::vector<ServerFunctionEntry> AccountFunctions();
 std::vector<ServerFunctionEntry> EconomyFunctions();
+std::vector<ServerFunctionEntry> DailyRewardFunctions();
 std::vector<ServerFunctionEntry> SocialFunctions();
 
 /// The player's read-only player data as the server keeps it; defaults when it has none.

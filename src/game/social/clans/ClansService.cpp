@@ -1,0 +1,165 @@
+#include "game/social/clans/ClansService.h"
+
+#include "game/core/Service.h"
+#include "game/core/player/ClientPlayerInfo.h"
+#include "game/online/BackendCalls.h"
+#include "game/social/messaging/MessagingService.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/Localization.h"
+
+namespace Vorlan::Social {
+namespace {
+
+using ClientServerShared::ErrorHandling::VorlanErrorCode;
+using ErrorCodes::VorlanError;
+using Messaging::MessagingService;
+
+void RefreshChannels() {
+    if (const Ref<MessagingService> messaging = Service<MessagingService>::Get())
+        messaging->RefreshChannels();
+}
+
+/// The player's place, for the backend to suggest nearby clans. The codes are left to the
+/// backend until profiles carry them.
+Json PlaceArguments() {
+    return {
+        {"continentCode", ""}, {"countryCode", ""}, {"language", Localization::CurrentLanguage()}};
+}
+
+} // namespace
+
+VORLAN_COMPONENT(ClansService);
+
+void ClansService::OnCreate() { Service<ClansService>::Register(this); }
+void ClansService::OnDestroy() { Service<ClansService>::Unregister(this); }
+
+void ClansService::OnStart() {
+    if (const Ref<MessagingService> messaging = Service<MessagingService>::Get())
+        messaging->SetClanSource([this]() -> std::optional<std::string> {
+            if (!_playerClan)
+                return std::nullopt;
+            return _playerClan->ClanID();
+        });
+}
+
+void ClansService::CreateClan(const std::string& clanName, const std::string& description,
+                              const std::string& badgeID, Callback<> onSuccess,
+                              OnFailure onFailure) {
+    Json arguments = PlaceArguments();
+    arguments.Set("clanName", clanName);
+    arguments.Set("description", description);
+    arguments.Set("badgeID", badgeID);
+    BackendCalls::CallServerFunction(
+        "ClanCreated", std::move(arguments), "AzureRequest: CreateClan",
+        {this,
+         [this, clanName, description, badgeID, onSuccess](const VorlanServerResponse& reply) {
+             const VorlanClan clan(reply.Data().value_or(""), clanName, description, badgeID, 1);
+             _clanCache[clan.ClanID()] = clan;
+             SetClanForLocalPlayer(clan);
+             onSuccess();
+         }},
+        onFailure, {.logTiming = true});
+}
+
+void ClansService::JoinClan(const std::string& clanID, Callback<> onSuccess, OnFailure onFailure) {
+    BackendCalls::CallServerFunction(
+        "JoinClan", {{"clanID", clanID}}, "AzureRequest: JoinClan",
+        {this,
+         [this, clanID, onSuccess, onFailure](const VorlanServerResponse&) {
+             GetClanFromCache(
+                 clanID,
+                 {this,
+                  [this, onSuccess](const VorlanClan& clan) {
+                      SetClanForLocalPlayer(clan);
+                      onSuccess();
+                  }},
+                 {this, [onFailure](const VorlanError&) {
+                      Log::Error("Joined clan but then failed to get the clan from the cache");
+                      onFailure(VorlanError(VorlanErrorCode::Unknown));
+                  }});
+         }},
+        onFailure, {.logTiming = true});
+}
+
+void ClansService::LeaveClan(Callback<> onSuccess, OnFailure onFailure) {
+    if (!_playerClan) {
+        onFailure(VorlanError(VorlanErrorCode::Unknown, "The player has no clan"));
+        return;
+    }
+    BackendCalls::CallServerFunction("LeaveClan", {{"clanID", _playerClan->ClanID()}},
+                                     "AzureRequest: LeaveClan",
+                                     {this,
+                                      [this, onSuccess](const VorlanServerResponse&) {
+                                          LeftClan();
+                                          onSuccess();
+                                      }},
+                                     onFailure, {.logTiming = true});
+}
+
+void ClansService::LeftClan() { _playerClan.reset(); }
+
+void ClansService::GetSuggestedClans(Callback<const std::vector<VorlanClan>&> onSuccess,
+                                     OnFailure onFailure) {
+    BackendCalls::CallServerFunction(
+        "GetSuggestedClans", PlaceArguments(), "AzureRequest: GetSuggestedClans",
+        {this,
+         [onSuccess, onFailure](const VorlanServerResponse& reply) {
+             const std::optional<std::vector<VorlanClan>> clans =
+                 ProcessClanJSON(reply.Data().value_or(""));
+             if (!clans) {
+                 Log::Error("response ERROR = the suggested clans are not a list of clans");
+                 onFailure(VorlanError(VorlanErrorCode::NoSuggestedClansFound));
+                 return;
+             }
+             onSuccess(*clans);
+         }},
+        {this, [onFailure](const VorlanError& error) {
+             Log::Error("response ERROR = {}", error.ToString());
+             onFailure(error);
+         }});
+}
+
+void ClansService::SetClanForLocalPlayer(const VorlanClan& clan) {
+    _playerClan = clan;
+    RefreshChannels();
+}
+
+void ClansService::FindClanOfLocalPlayer(Callback<> onDone) {
+    const Json request = {
+        {"Entity", {{"Id", ClientPlayerInfo::TitlePlayerID()}, {"Type", "title_player_account"}}}};
+    BackendCalls::CallPlayFab("Group/ListMembership", request, "PlayfabRequest: ListMembership",
+                              {this,
+                               [this, onDone](const Json& result) {
+                                   const Json* groups = result.Find("Groups");
+                                   if (groups && groups->IsArray() && !groups->Items().empty()) {
+                                       const VorlanClan clan =
+                                           VorlanClan::FromGroup(groups->Items()[0]);
+                                       _clanCache.try_emplace(clan.ClanID(), clan);
+                                       SetClanForLocalPlayer(clan);
+                                   }
+                                   onDone();
+                               }},
+                              {this, [onDone](const PlayFab::Error&) { onDone(); }});
+}
+
+bool ClansService::GetClanFromCache(const std::string& clanID,
+                                    Callback<const VorlanClan&> onSuccess, OnFailure onFailure) {
+    if (const auto found = _clanCache.find(clanID); found != _clanCache.end()) {
+        onSuccess(found->second);
+        return true;
+    }
+    BackendCalls::CallPlayFab(
+        "Group/GetGroup", {{"Group", {{"Id", clanID}, {"Type", "group"}}}},
+        "PlayfabRequest: GetGroup",
+        {this,
+         [this, onSuccess](const Json& group) {
+             const VorlanClan clan = VorlanClan::FromGroup(group);
+             _clanCache[clan.ClanID()] = clan;
+             onSuccess(clan);
+         }},
+        {this, [onFailure](const PlayFab::Error& error) { onFailure(VorlanError(error)); }});
+    return false;
+}
+
+} // namespace Vorlan::Social

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/online/VorlanError.h"
+#include "game/social/clans/VorlanClan.h"
+
+#include "engine/scene/Component.h"
+
+#include <map>
+
+namespace Vorlan::Social {
+
+/// Creates, finds, joins and leaves clans through the server functions, keeps the clans it has
+/// met, and holds the local player's own clan, whose chat the channel table then follows.
+class ClansService : public Component {
+public:
+    using OnFailure = Callback<const ErrorCodes::VorlanError&>;
+
+    /// The new clan becomes the player's clan; a refusal is a failure.
+    void CreateClan(const std::string& clanName, const std::string& description,
+                    const std::string& badgeID, Callback<> onSuccess, OnFailure onFailure);
+    void JoinClan(const std::string& clanID, Callback<> onSuccess, OnFailure onFailure);
+    /// Leaves the player's clan; a refused or failed leave keeps it.
+    void LeaveClan(Callback<> onSuccess, OnFailure onFailure);
+    void GetSuggestedClans(Callback<const std::vector<VorlanClan>&> onSuccess, OnFailure onFailure);
+
+    /// Makes it the player's clan and renews the channels.
+    void SetClanForLocalPlayer(const VorlanClan& clan);
+    /// Asks the backend for the player's memberships and takes the first as the player's clan.
+    void FindClanOfLocalPlayer(Callback<> onDone);
+    const std::optional<VorlanClan>& PlayerClan() const { return _playerClan; }
+
+    /// True when the clan was known (and `onSuccess` ran at once); false while it is fetched.
+    bool GetClanFromCache(const std::string& clanID, Callback<const VorlanClan&> onSuccess,
+                          OnFailure onFailure);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void LeftClan();
+
+    std::map<std::string, VorlanClan> _clanCache;
+    std::optional<VorlanClan> _playerClan;
+};
+
+} // namespace Vorlan::Social

@@ -94,8 +94,18 @@ void DailyRewardTile::ClaimReward() {
         ShowOfflineToast("offline");
         return;
     }
+    // Not claimable while the claim is on its way, so that a second tap cannot claim twice.
+    _canClaimReward = false;
     if (_rewardsViewmodel)
-        _rewardsViewmodel->RewardClaimed(_day, Object().Position());
+        _rewardsViewmodel->RewardClaimed(_day, Object().Position(),
+                                         {this, &DailyRewardTile::OnClaimedReward});
+}
+
+void DailyRewardTile::OnClaimedReward(bool claimed) {
+    if (!claimed) {
+        SetLockState();
+        return;
+    }
     LockTile();
     Tween::KillAll(Object());
     Object().SetLocalScale(1);

@@ -29,6 +29,7 @@ private:
     void LockTile();
     void ShowReachedLook(bool claimable);
     void ClaimReward();
+    void OnClaimedReward(bool claimed);
 
     Ref<Image> _rewardImage;
     Ref<Image> _claimableBackgroundImage;

@@ -2,10 +2,12 @@
 
 #include "engine/base/Log.h"
 #include "game/boot/LoadingController.h"
+#include "game/core/ClientSettings.h"
 #include "game/core/DataStore.h"
 #include "game/core/Service.h"
 #include "game/core/TimeService.h"
 #include "game/core/titledata/TitleDataService.h"
+#include "game/online/BackendCalls.h"
 #include "game/online/ProfileService.h"
 #include "game/shell/MainMenuViewModel.h"
 #include "game/shell/ScreenLookup.h"
@@ -45,9 +47,11 @@ void DailyRewardsService::OnStart() {
     _gameController = Service<GameController>::Get();
     _loadingController = Service<LoadingController>::Get();
     _dayStreak = _dataStore ? std::max(0, _dataStore->GetInt(cDayStreakKey)) : 0;
-    if (const Ref<NetworkService> network = Service<NetworkService>::Get())
+    if (const Ref<NetworkService> network = Service<NetworkService>::Get()) {
         network->OnNetworkServiceStatusChanged.Subscribe(
             this, &DailyRewardsService::OnNetworkServiceStatusChanged);
+        network->OnOnlineModeChanged.Subscribe(this, &DailyRewardsService::OnOnlineModeChanged);
+    }
     TimeService::UsingTimeServiceDebugTime.Subscribe(this,
                                                      &DailyRewardsService::CheckForRewardProgress);
     // Read now rather than at the first change of connectivity, so that a player who starts
@@ -148,6 +152,35 @@ void DailyRewardsService::OnNetworkServiceStatusChanged(NetworkService::Connecti
     ReadUnlockTimes();
 }
 
+// The game is not logged in at start-up, so the event was checked on the device; once online,
+// the backend's record of the player's events is the one that counts.
+void DailyRewardsService::OnOnlineModeChanged(bool online) {
+    if (!ClientSettings::USES_PLAYFAB || !online)
+        return;
+    Json arguments = Json::Object();
+    arguments.Set("titleDataVersion", "development");
+    BackendCalls::CallServerFunction(
+        "StartNewAvailableDailyRewardEvent", std::move(arguments),
+        "AzureRequest: StartNewAvailableDailyRewardEvent",
+        {this,
+         [this](const VorlanServerResponse& response) {
+             const Ref<ProfileService> profile = Service<ProfileService>::Get();
+             ClientPlayerInfo* info = profile ? profile->GetClientPlayerInfo() : nullptr;
+             if (info && response.Data())
+                 info->GetClientReadOnlyPlayerData().RefreshFromJSON(*response.Data());
+             TakeActiveEventFromRecord();
+         }},
+        nullptr);
+}
+
+void DailyRewardsService::TakeActiveEventFromRecord() {
+    ReadOnlyPlayerData* data = ReadOnlyData();
+    const PlayerDataDailyRewardEvent* event =
+        data ? DailyRewardEventUtils::GetPlayerActiveDailyRewardEvent(*data) : nullptr;
+    _activeEventID = event ? event->DailyRewardEventID : std::nullopt;
+    ShowButton(event != nullptr);
+}
+
 void DailyRewardsService::ReadUnlockTimes() {
     const int stored = _dataStore ? _dataStore->GetInt(cLastUnlockKey) : -1;
     if (stored == -1) {
@@ -222,6 +255,25 @@ bool DailyRewardsService::ClaimDay(int day) {
     (*ActiveDailyRewardEvent()->Days)[size_t(day)].Claimed = true;
     SaveReadOnlyData();
     return true;
+}
+
+void DailyRewardsService::ClaimRewardForDay(int day, Callback<bool, int> onComplete) {
+    if (!IsDayClaimable(day))
+        return onComplete(false, 0);
+    Json arguments = Json::Object();
+    arguments.Set("titleDataVersion", "development");
+    arguments.Set("day", std::to_string(day));
+    BackendCalls::CallServerFunction(
+        "ClaimDailyReward", std::move(arguments), "AzureRequest: ClaimDailyReward",
+        {this,
+         [this, onComplete](const VorlanServerResponse& response) {
+             const Ref<ProfileService> profile = Service<ProfileService>::Get();
+             ClientPlayerInfo* info = profile ? profile->GetClientPlayerInfo() : nullptr;
+             if (info && response.Data())
+                 info->GetClientReadOnlyPlayerData().RefreshFromJSON(*response.Data());
+             onComplete(true, response.HardCurrencyAwarded());
+         }},
+        {this, [onComplete](const ErrorCodes::VorlanError&) { onComplete(false, 0); }});
 }
 
 void DailyRewardsService::CheckClaimedAmount() {

@@ -35,6 +35,10 @@ public:
     /// Marks a claimable day claimed and writes it at once, so that a restart cannot pay it
     /// again. False when it cannot be claimed.
     bool ClaimDay(int day);
+    /// Claims a day through the backend, which records it once and pays its hard currency and
+    /// items; the day counts as claimed only when the backend says so. `onComplete` gets whether
+    /// it did, and the hard currency that it paid.
+    void ClaimRewardForDay(int day, Callback<bool, int> onComplete);
 
     void ShowDailyRewards();
     void CheckForRewardProgress();
@@ -54,6 +58,9 @@ private:
 
     void SetDayStreak(int streak);
     void OnNetworkServiceStatusChanged(NetworkService::ConnectionType type);
+    void OnOnlineModeChanged(bool online);
+    /// Makes the first active event of the player's record the shown one.
+    void TakeActiveEventFromRecord();
     void ReadUnlockTimes();
     void SetNextUnlockTime();
     Routine CheckForDailyRewardEventsRoutine();

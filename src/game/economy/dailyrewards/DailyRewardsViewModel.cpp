@@ -2,11 +2,14 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
+#include "game/core/ClientSettings.h"
 #include "game/core/Service.h"
 #include "game/economy/dailyrewards/DailyRewardTile.h"
 #include "game/economy/dailyrewards/DailyRewardsService.h"
 #include "game/store/currency/CurrencyService.h"
+#include "game/ui/UIService.h"
 #include "game/world/FlowParticipants.h"
 
 #include <fmt/core.h>
@@ -98,22 +101,57 @@ Routine DailyRewardsViewModel::CountdownRoutine() {
     }
 }
 
-void DailyRewardsViewModel::RewardClaimed(int day, Vector3 worldPosition) {
+void DailyRewardsViewModel::RewardClaimed(int day, Vector3 worldPosition, Callback<bool> onDone) {
+    const Ref<DailyRewardsService> service = Service<DailyRewardsService>::Get();
+    if (!service)
+        return onDone(false);
+    if constexpr (ClientSettings::USES_PLAYFAB) {
+        const Ref<UIService> ui = Service<UIService>::Get();
+        if (ui)
+            ui->ShowSpinner();
+        service->ClaimRewardForDay(
+            day, {this, [this, ui, day, worldPosition, onDone](bool claimed, int hardCurrency) {
+                      if (ui)
+                          ui->HideSpinner();
+                      if (claimed)
+                          PayClaimedDay(day, hardCurrency, worldPosition);
+                      else if (ui)
+                          ui->ShowErrorPopup(Localization::Translate("error"),
+                                             Localization::Translate("unknown-error"));
+                      onDone(claimed);
+                  }});
+    } else {
+        // The claim is written before anything is paid, so that a day pays once at most.
+        const bool claimed = service->ClaimDay(day);
+        if (claimed)
+            PayClaimedDay(day, 0, worldPosition);
+        onDone(claimed);
+    }
+}
+
+void DailyRewardsViewModel::PayClaimedDay(int day, int hardCurrencyFromBackend,
+                                          Vector3 worldPosition) {
     const Ref<DailyRewardsService> service = Service<DailyRewardsService>::Get();
     const ClientServerShared::PlayerDataDailyRewardEvent* event =
         service ? service->ActiveDailyRewardEvent() : nullptr;
-    // The claim is written before anything is paid, so that a day pays once at most.
-    if (!event || !service->ClaimDay(day))
-        return;
-    const std::optional<ClientServerShared::TitleDataReward>& reward =
-        (*event->Days)[size_t(day)].Reward;
-    if (reward && reward->IsCurrency)
-        if (const Ref<CurrencyService> currency = Service<CurrencyService>::Get()) {
+    const Ref<CurrencyService> currency = Service<CurrencyService>::Get();
+    if (event && event->Days && day < int(event->Days->size()) && currency) {
+        const std::optional<ClientServerShared::TitleDataReward>& reward =
+            (*event->Days)[size_t(day)].Reward;
+        // Hard currency is the backend's to pay when the claim went there.
+        const bool paidHere = reward && reward->IsCurrency &&
+                              (reward->CurrencyType == ClientServerShared::CurrencyType::SC ||
+                               !ClientSettings::USES_PLAYFAB);
+        if (paidHere)
             currency->AwardCurrency(reward->CurrencyType, reward->Amount, worldPosition);
-            if (const Ref<ProgressSaver> saver = Service<ProgressSaver>::Get())
-                saver->SaveProgress();
-        }
-    service->CheckClaimedAmount();
+        if (hardCurrencyFromBackend > 0)
+            currency->AwardCurrency(ClientServerShared::CurrencyType::HC, hardCurrencyFromBackend,
+                                    worldPosition);
+        if (const Ref<ProgressSaver> saver = Service<ProgressSaver>::Get())
+            saver->SaveProgress();
+    }
+    if (service)
+        service->CheckClaimedAmount();
     Audio::Play("DailyRewardClaimed");
 }
 

@@ -19,13 +19,16 @@ public:
     void HidePopup() override;
     /// Counts the streak up again over the tiles.
     void StartStreakCountUp();
-    /// Pays a claimed day's currency once and reports the claim to the service.
-    void RewardClaimed(int day, Vector3 worldPosition);
+    /// Claims a day and pays its currency once: on the device, or through the backend in the
+    /// online game. `onDone` hears whether the day is now claimed.
+    void RewardClaimed(int day, Vector3 worldPosition, Callback<bool> onDone);
     void WiggleHourGlass();
 
 private:
     Routine StreakCountUpRoutine();
     Routine CountdownRoutine();
+    /// Pays what the device keeps, writes the balances, and checks for a finished event.
+    void PayClaimedDay(int day, int hardCurrencyFromBackend, Vector3 worldPosition);
 
     Ref<Text> _dayStreakNumber;
     Ref<Text> _timeRemaining;

@@ -4,11 +4,14 @@
 #include "game/core/Service.h"
 #include "game/core/network/NetworkService.h"
 #include "game/core/titledata/TitleDataService.h"
+#include "game/economy/EconomyService.h"
 #include "game/online/BackendCalls.h"
 #include "game/online/FacebookManager.h"
 #include "game/online/GoogleManager.h"
+#include "game/online/PipelineClans.h"
 #include "game/online/PlayfabUtils.h"
 #include "game/online/ProfileService.h"
+#include "game/social/friends/ClientPlayerFriends.h"
 #include "game/store/currency/CurrencyService.h"
 
 #include "services/ServiceHub.h"
@@ -196,7 +199,19 @@ void NetworkLoadingController::SyncEntity() {
              {"DataAsObject", false}},
             "PlayfabRequest: GetEntityProfileRequest",
             {this, [this](const Json& reply) { ProcessEntityProfile(reply["Profile"]); }}, nullptr);
-    CheckForFacebookLogin();
+    ClanCheck();
+}
+
+/// A returning player's clan is found before the Facebook check; the chain waits for it.
+void NetworkLoadingController::ClanCheck() {
+    const Ref<PipelineClans> clans = Service<PipelineClans>::Get();
+    if (!HasConnectivity() || !IsLoggedIn() || !clans)
+        return CheckForFacebookLogin();
+    if (_newPlayfabAccount) {
+        Log::Info("Player is not in a clan, so not precaching any clan.");
+        return CheckForFacebookLogin();
+    }
+    clans->FindClanForLocalPlayer({this, &NetworkLoadingController::CheckForFacebookLogin});
 }
 
 /// A linked account also logs in with Facebook, which the chain does not wait for.
@@ -210,7 +225,23 @@ void NetworkLoadingController::CheckForFacebookLogin() {
             Log::Info("No Facebook login details for this player on playfab");
         }
     }
+    StartRoutine(CatalogStep(), {this, &NetworkLoadingController::OnStepFailed});
+}
+
+/// The economy's fetch ends also after a failed request; without a session it only fails.
+Routine NetworkLoadingController::CatalogStep() {
+    const Ref<EconomyService> economy = Service<EconomyService>::Get();
+    if (economy && HasConnectivity() && IsLoggedIn()) {
+        Routine fetch = economy->FetchItemsRoutine();
+        co_await fetch;
+    }
     FetchTitleData();
+}
+
+void NetworkLoadingController::OnStepFailed(const std::exception& error) {
+    Log::Error("{}", error.what());
+    _running = false;
+    _onComplete(false);
 }
 
 /// The newer of the two entity records wins; a tie changes nothing.
@@ -330,7 +361,18 @@ void NetworkLoadingController::GameServicesLogin() {
         google->Init(
             TitleDataService::CurrentTitleData().Features.LoginFeatures.GooglePlaySocialLogin.State,
             _accountInfo);
-    Finish();
+    RefreshFriends();
+}
+
+/// The friends list comes last, and only while the social feature is live.
+void NetworkLoadingController::RefreshFriends() {
+    const Ref<Social::ClientPlayerFriends> friends = Service<Social::ClientPlayerFriends>::Get();
+    const auto social = TitleDataService::CurrentTitleData().Features.MajorFeatures.Social.State;
+    if (!friends || !HasConnectivity() ||
+        social != ClientServerShared::TDFeatureState::FeatureState::Live)
+        return Finish();
+    friends->Refresh(true, {this, &NetworkLoadingController::Finish},
+                     {this, [this](const ErrorCodes::VorlanError&) { Finish(); }});
 }
 
 void NetworkLoadingController::Finish() {

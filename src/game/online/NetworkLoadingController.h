@@ -4,6 +4,7 @@
 #include "game/online/TitleDataFiles.h"
 
 #include "engine/base/Json.h"
+#include "engine/scene/Routine.h"
 
 #include <memory>
 #include <optional>
@@ -14,9 +15,9 @@ class ClientPlayerInfo;
 
 /// Brings the player from logged out to online: the device-id login (retried every five seconds
 /// while there is a connection), the set-up of a new player, the sync of the entity record and
-/// the title data; messaging connects right after the login. The chain goes on past a failed
-/// step, since each later step checks the login for itself. Clans, the social sign-ins, the
-/// catalog and friends join the chain as those features arrive.
+/// the clan, the Facebook check, the catalog, the title data, the Play Games sign-in and the
+/// friends list; messaging connects right after the login. The chain goes on past a failed step,
+/// since each later step checks the login for itself.
 class NetworkLoadingController : public OnlineConnection {
 public:
     bool IsLoggedIn() const override;
@@ -43,9 +44,13 @@ private:
     void ProcessEntityProfile(const Json& profile);
     void UploadEntity();
     void CacheOwnProfile(Json profile);
+    void ClanCheck();
     void CheckForFacebookLogin();
+    Routine CatalogStep();
+    void OnStepFailed(const std::exception& error);
     void FetchTitleData();
     void GameServicesLogin();
+    void RefreshFriends();
     void Finish();
     void ProcessCombinedInfo(const Json& payload);
     bool HasConnectivity() const;

@@ -7,6 +7,7 @@
 #include "game/core/Service.h"
 #include "game/core/TimeService.h"
 #include "game/core/titledata/TitleDataService.h"
+#include "game/economy/dailyrewards/DailyRewardsViewModel.h"
 #include "game/online/BackendCalls.h"
 #include "game/online/ProfileService.h"
 #include "game/shell/MainMenuViewModel.h"
@@ -290,10 +291,17 @@ void DailyRewardsService::CheckClaimedAmount() {
 }
 
 void DailyRewardsService::ShowDailyRewards() {
-    if (_rewardScreenActive)
-        return;
-    CheckForRewardProgress();
     const Ref<UIService> ui = Service<UIService>::Get();
+    if (_rewardScreenActive) {
+        auto* shown = ui && ui->ViewStack()
+                          ? dynamic_cast<DailyRewardsViewModel*>(
+                                ui->ViewStack()->FindViewModel("DailyRewardsViewModel"))
+                          : nullptr;
+        if (shown)
+            shown->StartStreakCountUp();
+        return;
+    }
+    CheckForRewardProgress();
     if (OpenScreen(ui, "DailyRewardsViewModel"))
         _rewardScreenActive = true;
 }

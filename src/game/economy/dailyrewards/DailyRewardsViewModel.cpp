@@ -31,6 +31,9 @@ void DailyRewardsViewModel::Describe(Fields& fields) {
 
 void DailyRewardsViewModel::ShowPopup() {
     const Ref<DailyRewardsService> service = Service<DailyRewardsService>::Get();
+    // The main menu opens the popup directly, so a day that opened since is unlocked first.
+    if (service)
+        service->CheckForRewardProgress();
     Popup::ShowPopup();
     Audio::Play("DailyRewardsButton");
     _tilePitchIncrease = 1;
@@ -61,7 +64,12 @@ void DailyRewardsViewModel::HidePopup() {
     Popup::HidePopup();
 }
 
-void DailyRewardsViewModel::StartStreakCountUp() { StartRoutine(StreakCountUpRoutine()); }
+void DailyRewardsViewModel::StartStreakCountUp() {
+    // One count-up at a time: a new unlock while the popup shows counts again from the start.
+    _countUp.Stop();
+    _tilePitchIncrease = 1;
+    _countUp = StartRoutine(StreakCountUpRoutine());
+}
 
 Routine DailyRewardsViewModel::StreakCountUpRoutine() {
     // Wait for the popup's spring-in before counting.

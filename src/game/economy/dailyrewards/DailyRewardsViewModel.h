@@ -35,6 +35,7 @@ private:
     Ref<SceneObject> _hourGlass;
     Ref<SceneObject> _comebackTomorrow;
     std::vector<Ref<DailyRewardTile>> _dailyRewardSquares;
+    RoutineHandle _countUp;
     float _tilePitchIncrease = 1;
     static constexpr float cPitchSemitoneIncrease = 0.0594f;
 };

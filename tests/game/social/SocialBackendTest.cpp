@@ -1,9 +1,12 @@
 #include "game/online/OnlineFixture.h"
 
+#include "game/core/network/NetworkService.h"
 #include "game/core/player/ClientPlayerInfo.h"
+#include "game/social/SocialConnection.h"
 #include "game/social/clans/ClansService.h"
 #include "game/social/friends/ClientPlayerFriends.h"
 #include "game/social/messaging/MessagingService.h"
+#include "game/social/seen/SeenService.h"
 
 #include "services/http/Network.h"
 
@@ -23,8 +26,10 @@ protected:
     SocialBackendTest()
         : ownMaster(ClientPlayerInfo::MasterPlayerID()),
           ownTitle(ClientPlayerInfo::TitlePlayerID()) {
-        LoadServices("Online", R"("OnlineServices": {}, "MessagingService": {},
-                                  "ClientPlayerFriends": {}, "ClansService": {})");
+        LoadServices("Online", R"("OnlineServices": {}, "NetworkService": {},
+                                  "MessagingService": {}, "SeenService": {},
+                                  "ClientPlayerFriends": {}, "ClansService": {},
+                                  "SocialConnection": {})");
         RunFrames(1);
         messaging = Service<Messaging::MessagingService>::Get();
         friends = Service<ClientPlayerFriends>::Get();
@@ -147,6 +152,36 @@ TEST_F(SocialBackendTest, ARefusedLeaveKeepsTheClan) {
     EXPECT_TRUE(refused);
     ASSERT_TRUE(clans->PlayerClan());
     EXPECT_EQ(clans->PlayerClan()->ClanID(), "NOSUCHCLAN");
+}
+
+TEST_F(SocialBackendTest, UnreadChatIsCountedWhenOnlineModeComesOnAfterARestart) {
+    const Player bob = Become("device-bob");
+    const Player alice = Become("device-alice");
+    Answer([&](auto ok, auto failed) { friends->SendFriendRequest(bob.masterID, ok, failed); });
+    Become("device-bob");
+    EXPECT_FALSE(RefreshFriends());
+    EXPECT_FALSE(Answer(
+        [&](auto ok, auto failed) { friends->AcceptFriendInvite(alice.masterID, ok, failed); }));
+
+    // Bob comes online and writes twice while Alice is away.
+    const Ref<NetworkService> network = Service<NetworkService>::Get();
+    const Ref<Social::SocialConnection> connection = Service<Social::SocialConnection>::Get();
+    network->OnOnlineModeChanged.Raise(true);
+    ASSERT_TRUE(RunUntil([&] { return connection->Connected(); }));
+    const std::string channel =
+        ClientServerShared::Messaging::SharedMessagingUtils::GetFriendChannelID(bob.masterID,
+                                                                                alice.masterID);
+    for (const char* text : {"おはよう", "fresh bread 🥖"})
+        messaging->GetMessageSender().PublishChatMessage(channel, bob.titleID, text);
+    RunUntil([] { return false; }, 300);
+
+    Become("device-alice");
+    network->OnOnlineModeChanged.Raise(true);
+    ASSERT_TRUE(RunUntil([&] { return connection->Connected(); }));
+    const Ref<SeenService> seen = Service<SeenService>::Get();
+    ASSERT_TRUE(RunUntil([&] { return seen->UnreadFriendChatMessages() == 2; }))
+        << seen->UnreadFriendChatMessages();
+    EXPECT_EQ(messaging->FindChannel(channel)->UnseenMessageCount(), 2);
 }
 
 TEST(ClanSuggestions, TheReplyIsReadSafely) {

@@ -32,7 +32,13 @@ Channel::Channel(std::string channelID, ChannelType type)
     : _channelID(std::move(channelID)), _type(type) {
     const std::string stored = Preferences::GetString(std::string(cLastSeenKeyPrefix) + _channelID,
                                                       std::to_string(CurrentTimeToken()));
-    _lastTimeSeen = ParseTimetoken(stored).value_or(CurrentTimeToken());
+    const std::optional<int64_t> parsed = ParseTimetoken(stored);
+    _lastTimeSeen = parsed.value_or(CurrentTimeToken());
+    // Keep the first sight, so that messages that come while the game is closed still count
+    // as unread after a restart.
+    if (!parsed || !Preferences::HasKey(std::string(cLastSeenKeyPrefix) + _channelID))
+        Preferences::SetString(std::string(cLastSeenKeyPrefix) + _channelID,
+                               std::to_string(_lastTimeSeen));
 }
 
 void Channel::GetHistoryFromServer(Callback<> onSuccess, Callback<> onFailure) {

@@ -32,7 +32,11 @@ void MessagingService::OnCreate() {
 }
 
 void MessagingService::OnDestroy() {
-    Disconnect();
+    // The online services may already be gone with the scene, and their client with them.
+    ServiceHub* hub = OnlineServices::Hub();
+    if (hub && _pubnub == &hub->PubNub())
+        Disconnect();
+    _pubnub = nullptr;
     Service<MessagingService>::Unregister(this);
 }
 
@@ -53,6 +57,10 @@ void MessagingService::ConnectToPubnub() {
 void MessagingService::ConnectToPubnub(PubNub::Client& client) {
     Disconnect();
     _pubnub = &client;
+    // Connecting again, as another session, keeps the listeners we already have on it.
+    if (_listening == &client)
+        return;
+    _listening = &client;
     client.OnMessage.Subscribe(
         this, [this](const PubNub::Message& message) { _messageHandler->ProcessMessage(message); });
     client.OnSignal.Subscribe(

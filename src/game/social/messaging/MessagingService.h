@@ -70,6 +70,7 @@ private:
 
     ChannelTable _channels;
     PubNub::Client* _pubnub = nullptr;
+    const PubNub::Client* _listening = nullptr; ///< The client our receivers listen to.
     std::unique_ptr<MessageHandler> _messageHandler;
     std::unique_ptr<SignalHandler> _signalHandler;
     std::unique_ptr<PresenceHandler> _presenceHandler;

@@ -76,6 +76,8 @@ Routine DeleteAccountViewModel::StartTimer() {
 
 /// One request: its success alone restarts the game as a deleted account.
 void DeleteAccountViewModel::OnDeleteAccount() {
+    _uiManager = Service<UIService>::Get();
+    _profileService = Service<ProfileService>::Get();
     if (!CountdownEnded() || !_profileService)
         return;
     if (_uiManager)

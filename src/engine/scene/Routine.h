@@ -5,6 +5,7 @@
 #include <coroutine>
 #include <exception>
 #include <utility>
+#include <vector>
 
 namespace Vorlan {
 
@@ -129,5 +130,11 @@ template <class Condition> auto WaitUntil(Condition c) { return ConditionWait<Co
 template <class Condition> auto WaitWhile(Condition c) {
     return ConditionWait<Condition, false>(c);
 }
+
+/// Ends once every one of `routines` has ended, in whatever order they end. Name it, then await it:
+///
+///     Routine both = WaitForAll({StartRoutine(FetchTitleData()), StartRoutine(FetchCatalog())});
+///     co_await both;
+Routine WaitForAll(std::vector<RoutineHandle> routines);
 
 } // namespace Vorlan

@@ -49,6 +49,11 @@ void RoutineHandle::Stop() const {
         run->stopped = true;
 }
 
+Routine WaitForAll(std::vector<RoutineHandle> routines) {
+    for (const RoutineHandle& routine : routines)
+        co_await WaitWhile([&routine] { return routine.IsRunning(); });
+}
+
 TimedWait WaitSeconds(float seconds) {
     const auto frames = int64_t(std::ceil(double(seconds) * Time::FramesPerSecond - 1e-4));
     return TimedWait(Wait::Phase::Frame, frames < 1 ? 1 : frames);

@@ -61,6 +61,14 @@ public:
         steps.push_back("frame");
     }
 
+    Routine Sleeping(int frames) { co_await WaitFrames(frames); }
+
+    Routine Joining(std::vector<RoutineHandle> routines) {
+        Routine all = WaitForAll(std::move(routines));
+        co_await all;
+        steps.push_back("all ended " + std::to_string(Time::Frame()));
+    }
+
     void Update() override { steps.push_back("update"); }
 
     std::vector<std::string> steps;
@@ -99,6 +107,16 @@ TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitThenOnceAFrame) {
     RunFrames(1);
     EXPECT_THAT(progress(), testing::ElementsAre("begin 1", "next 2", "later 32", "went 36"));
     EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(RoutineTest, WaitingForAllEndsWithTheLastOfThemWhateverTheirOrder) {
+    const RoutineHandle slow = runner.StartRoutine(runner.Sleeping(10));
+    const RoutineHandle quick = runner.StartRoutine(runner.Sleeping(3));
+    runner.StartRoutine(runner.Joining({slow, quick, RoutineHandle()}));
+    RunFrames(9);
+    EXPECT_THAT(runner.steps, testing::Not(testing::Contains(testing::StartsWith("all"))));
+    RunFrames(2);
+    EXPECT_THAT(runner.steps, testing::Contains("all ended 11"));
 }
 
 TEST_F(RoutineTest, AnExceptionGoesToTheAwaiterOrTheErrorCallback) {

@@ -1,10 +1,6 @@
 #include "OnlineFixture.h"
-#include "game/core/player/ClientPlayerInfo.h"
 #include "game/online/ProfileService.h"
 #include "game/online/popups/ChangeNameViewModel.h"
-#include "game/shell/ScreenLookup.h"
-#include "game/ui/UIService.h"
-#include "game/ui/ViewStack.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -38,13 +34,9 @@ TEST(ChangeNameRulesTest, TheFirstBrokenRuleWins) {
 class ChangeNamePopupTest : public OnlineFixture {};
 
 TEST_F(ChangeNamePopupTest, ANameIsTakenOnceAndTheSecondChangeIsRefused) {
-    ASSERT_TRUE(Boot());
-    const Json login = LoginAs("device-1");
-    ClientPlayerInfo::SetPlayerIDsFromRemote(login["PlayFabId"].AsString(), std::nullopt);
+    ASSERT_TRUE(BootLoggedIn("device-1"));
     const Ref<UIService> ui = Service<UIService>::Get();
-    ASSERT_TRUE(OpenScreen(ui, "ChangeNameViewModel"));
-    auto* popup =
-        dynamic_cast<ChangeNameViewModel*>(ui->ViewStack()->FindViewModel("ChangeNameViewModel"));
+    auto* popup = OpenPopup<ChangeNameViewModel>("ChangeNameViewModel");
     ASSERT_TRUE(popup);
     const auto field = popup->Object().Find("Name")->Get<InputField>();
     const auto button = popup->Object().Find("Confirm")->Get<Button>();

@@ -1,10 +1,6 @@
 #include "OnlineFixture.h"
-#include "game/core/player/ClientPlayerInfo.h"
 #include "game/online/ProfileService.h"
 #include "game/online/popups/DeleteAccountViewModel.h"
-#include "game/shell/ScreenLookup.h"
-#include "game/ui/UIService.h"
-#include "game/ui/ViewStack.h"
 
 #include "services/http/Network.h"
 
@@ -21,13 +17,9 @@ protected:
 };
 
 TEST_F(DeleteAccountPopupTest, OnlyAConfirmedDeletionRestartsAsADeletedAccount) {
-    ASSERT_TRUE(Boot());
-    const Json login = LoginAs("device-1");
-    ClientPlayerInfo::SetPlayerIDsFromRemote(login["PlayFabId"].AsString(), std::nullopt);
+    ASSERT_TRUE(BootLoggedIn("device-1"));
     const Ref<UIService> ui = Service<UIService>::Get();
-    ASSERT_TRUE(OpenScreen(ui, "DeleteAccountViewModel"));
-    auto* popup = dynamic_cast<DeleteAccountViewModel*>(
-        ui->ViewStack()->FindViewModel("DeleteAccountViewModel"));
+    auto* popup = OpenPopup<DeleteAccountViewModel>("DeleteAccountViewModel");
     ASSERT_TRUE(popup);
     const auto button = popup->Object().Find("Delete")->Get<Button>();
 

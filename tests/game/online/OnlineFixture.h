@@ -1,6 +1,10 @@
 #pragma once
 
+#include "game/core/player/ClientPlayerInfo.h"
+#include "game/shell/ScreenLookup.h"
 #include "game/support/GameFixture.h"
+#include "game/ui/UIService.h"
+#include "game/ui/ViewStack.h"
 
 #include "services/ServiceHub.h"
 #include "services/playfab/PlayFabClient.h"
@@ -34,6 +38,23 @@ protected:
             {&owner, [&](const PlayFab::Error& e) { ADD_FAILURE() << e.GenerateErrorReport(); }});
         EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
         return answer.value_or(Json());
+    }
+
+    /// Boots the game, logs its services in as a device and takes the account's master id.
+    bool BootLoggedIn(const std::string& device) {
+        if (!Boot())
+            return false;
+        const Json login = LoginAs(device);
+        ClientPlayerInfo::SetPlayerIDsFromRemote(login["PlayFabId"].AsString(), std::nullopt);
+        return true;
+    }
+
+    /// Opens a popup of the UI scenes by its type, as the settings screen does.
+    template <class T> T* OpenPopup(std::string_view typeName) {
+        const Ref<UIService> ui = Service<UIService>::Get();
+        if (!OpenScreen(ui, typeName))
+            return nullptr;
+        return dynamic_cast<T*>(ui->ViewStack()->FindViewModel(typeName));
     }
 
     struct Owner : Tracked {

@@ -96,9 +96,11 @@ Routine CustomerAI::CollectFoodRoutine(Ref<ItemStack> stack) {
         co_return;
     const Ref<WorldItem> item = stack->GetAndRemoveHighestItem();
     const Vector3 pickUp = item->Object().Position() + Vector3(0, 0, 0.5f);
+    // The product is this customer's from now on, so it must get there: pushing through the
+    // crowd that waits at the counter can jam for good and leave the product lying loose.
+    _character->SetCollideWithOtherObjects(false);
     Routine walk = MoveToPositionRoutine(pickUp);
     co_await walk;
-    _character->SetCollideWithOtherObjects(false);
     if (item && _character->HeldItemStack())
         _character->HeldItemStack()->AddItem(*item, true);
     co_await WaitSeconds(0.35f);

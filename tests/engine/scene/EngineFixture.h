@@ -3,11 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 
 namespace Vorlan::Testing {
@@ -16,6 +18,9 @@ namespace Vorlan::Testing {
 class EngineFixture : public testing::Test {
 protected:
     EngineFixture() {
+        // The random source outlives engines: each test starts it afresh, so that what the tests
+        // before it drew cannot change what it sees.
+        Random::Seed(std::mt19937_64::default_seed);
         engine = std::make_unique<Engine>(
             EngineOptions{.contentDirectories = {content.Path(), Files::ContentDirectory()},
                           .dataDirectory = data.Path()});

@@ -1,6 +1,7 @@
 #include "game/core/titledata/TitleDataService.h"
 
 #include "engine/base/Log.h"
+#include "game/core/ClientSettings.h"
 #include "game/core/ConfigFinder.h"
 #include "game/core/Service.h"
 #include "game/core/titledata/LocalVorlanTitleData.h"
@@ -20,6 +21,17 @@ std::optional<VorlanTitleData>& InForce() {
     return current;
 }
 
+/// The built-in copy as this game ships it. The menu's tabs are laid out from it at start-up,
+/// before the backend's copy can arrive, so the online game, which has friends and clans, opens
+/// its Social tab here; the shipped game keeps the file's "coming soon".
+VorlanTitleData BuiltInTitleData(const LocalVorlanTitleData* builtIn) {
+    VorlanTitleData titleData = builtIn ? builtIn->VorlanTitleData : VorlanTitleData();
+    if constexpr (ClientSettings::FRIENDS_SUPPORTED || ClientSettings::CLANS_SUPPORTED)
+        titleData.Features.MajorFeatures.Social.State =
+            ClientServerShared::TDFeatureState::FeatureState::Live;
+    return titleData;
+}
+
 } // namespace
 
 const VorlanTitleData& TitleDataService::CurrentTitleData() {
@@ -29,7 +41,7 @@ const VorlanTitleData& TitleDataService::CurrentTitleData() {
         const LocalVorlanTitleData* builtIn = finder ? finder->LocalVorlanTitleData() : nullptr;
         if (!builtIn)
             Log::Error("[TitleDataService] No built-in title data, using the defaults");
-        current = builtIn ? builtIn->VorlanTitleData : VorlanTitleData();
+        current = BuiltInTitleData(builtIn);
     }
     return *current;
 }

@@ -221,6 +221,10 @@ void MainTabMenu::Show() {
     }
 }
 
+bool MainTabMenu::Showing() const {
+    return Object().IsActive() && (!_container || _container->Object().IsActiveSelf());
+}
+
 void MainTabMenu::Hide() {
     if (_container)
         _container->Object().SetActive(false);

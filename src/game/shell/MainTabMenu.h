@@ -22,6 +22,8 @@ public:
 
     void Init();
     bool Initiated() const { return _initiated; }
+    /// True while the menu is on the screen, over the store.
+    bool Showing() const;
     void Show();
     void Hide();
     void SetTabActive(int index);

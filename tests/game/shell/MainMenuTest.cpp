@@ -81,6 +81,13 @@ TEST_F(MainMenuTest, TheTabsFollowTitleDataAndAPressOrASwipeChangesThePage) {
     EXPECT_THAT(Names(menu.LiveTabButtons()), testing::ElementsAre("PlayTab", "EquipmentTab"));
     EXPECT_FALSE(menu.Object().Find("SettingsTab")->IsActiveSelf());
     EXPECT_EQ(menu.ActiveTab()->Object().Name(), "PlayTab");
+    // The tutorial's steering hand belongs to play, not to the home page.
+    Ref<SceneObject> hand;
+    for (SceneObject* object : Scenes::AllObjects())
+        if (object->Name() == "TutorialHand")
+            hand = object;
+    ASSERT_TRUE(hand);
+    EXPECT_FALSE(hand->IsActive());
     // Each page is a canvas wide and a spacer more.
     const Ref<SceneObject> pages = menu.Object().Find("Strip/Pages");
     EXPECT_FLOAT_EQ(pages->Get<RectTransform>()->SizeDelta().x, 2 * 1180);
@@ -107,6 +114,8 @@ TEST_F(MainMenuTest, TheTabsFollowTitleDataAndAPressOrASwipeChangesThePage) {
     EXPECT_FALSE(menu.Object().IsActive());
     EXPECT_TRUE(Service<GameController>::Get()->IsGameInProgress());
     EXPECT_TRUE(Service<UIService>::Get()->Object().Find("InGame")->IsActive());
+    RunFrames(1);
+    EXPECT_TRUE(hand->IsActive()) << "the first stage still wants it";
 }
 
 TEST_F(MainMenuTest, TheSwitchesApplyAtOnceAndTheLanguageIsKept) {

@@ -1,12 +1,15 @@
 #include "game/world/tutorial/TutorialManager.h"
 
 #include "engine/ui/RectTransform.h"
+#include "game/core/Service.h"
+#include "game/shell/MainTabMenu.h"
 #include "game/store/Store.h"
 #include "game/store/agents/AIController.h"
 #include "game/store/agents/CustomerAI.h"
 #include "game/store/buildables/Buildable.h"
 #include "game/store/core/GameHooks.h"
 #include "game/store/screens/IncentiveTextManager.h"
+#include "game/ui/UIService.h"
 #include "game/world/camera/CameraConfigVolume.h"
 #include "shared/ProfileEntityData.h"
 
@@ -21,6 +24,12 @@ VORLAN_COMPONENT(TutorialArrow);
 VORLAN_COMPONENT(MoveHand);
 
 namespace {
+
+bool MainMenuShowing() {
+    const Ref<UIService> ui = Service<UIService>::Get();
+    const Ref<MainTabMenu> menu = ui ? ui->MainTabMenu() : nullptr;
+    return menu && menu->Showing();
+}
 
 ClientServerShared::ProfileEntityData& Progress() {
     static ClientServerShared::ProfileEntityData none;
@@ -71,6 +80,7 @@ void TutorialManager::Init(Store& store) {
 }
 
 void TutorialManager::HideAllStages() {
+    _shownArrows = nullptr;
     for (const Ref<SceneObject>& stage :
          {_tutorialStage1, _tutorialStage2, _tutorialStage3, _tutorialStage4})
         if (stage)
@@ -94,6 +104,18 @@ void TutorialManager::ShowStage(const Ref<SceneObject>& stage, const Objects& ar
     for (const Ref<SceneObject>& arrow : arrows)
         if (arrow)
             arrow->SetActive(true);
+    _shownArrows = &arrows;
+}
+
+void TutorialManager::Update() {
+    if (!_shownArrows)
+        return;
+    // The hints drawn on the screen, such as the hand that shows how to steer, belong to play:
+    // over the main menu they would point at its buttons. They come back with play.
+    const bool show = !MainMenuShowing();
+    for (const Ref<SceneObject>& arrow : *_shownArrows)
+        if (arrow && arrow->Get<RectTransform>() && arrow->IsActiveSelf() != show)
+            arrow->SetActive(show);
 }
 
 void TutorialManager::SwitchVolume(const Ref<CameraConfigVolume>& volume, bool on) {

@@ -24,6 +24,9 @@ public:
     void Init(Store& store);
     void HideAllStages();
 
+protected:
+    void Update() override;
+
 private:
     using Buildables = std::vector<Ref<Buildable>>;
     using Objects = std::vector<Ref<SceneObject>>;
@@ -45,6 +48,8 @@ private:
     bool _allTutorialBuildablesBuilt = false;
     bool _tutorialComplete = false;
     int _stage = 0;
+    /// The arrows and hints of the stage on show, or none.
+    const Objects* _shownArrows = nullptr;
     Ref<Store> _store;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Alignment.h"
 
 namespace Vorlan {
 
@@ -36,17 +37,7 @@ private:
 /// place children each layout pass, so a child's own anchors and position are overwritten.
 class LayoutGroup : public Component {
 public:
-    enum class Alignment {
-        TopLeft,
-        Top,
-        TopRight,
-        Left,
-        Center,
-        Right,
-        BottomLeft,
-        Bottom,
-        BottomRight,
-    };
+    using Alignment = ::Vorlan::Alignment;
 
     void Describe(Fields& fields) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
 
 namespace Vorlan {
@@ -11,17 +12,7 @@ namespace Vorlan {
 /// canvas units; with `autoSize` the text shrinks, down to `minSize`, until it fits.
 class Text : public Graphic {
 public:
-    enum class Alignment {
-        TopLeft,
-        Top,
-        TopRight,
-        Left,
-        Center,
-        Right,
-        BottomLeft,
-        Bottom,
-        BottomRight,
-    };
+    using Alignment = ::Vorlan::Alignment;
 
     Text();
     void Describe(Fields& fields) override;

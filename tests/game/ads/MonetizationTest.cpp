@@ -5,6 +5,7 @@
 #include "game/core/Service.h"
 #include "game/store/StoreFixture.h"
 #include "game/store/buildables/Buildable.h"
+#include "game/support/UnreachableServices.h"
 #include "services/ServiceHub.h"
 #include "services/http/Network.h"
 #include "services/standins/AdNetwork.h"
@@ -21,15 +22,7 @@ class MonetizationTest : public StoreFixture {
 protected:
     MonetizationTest() {
         // Only the ads stand-in is wanted of the services; the rest fail at once.
-        EXPECT_TRUE(Files::Write(data.Path() + "/services.json", R"({"type": "ServicesConfig",
-            "playFab": {"endpoint": "http://127.0.0.1:9"},
-            "pubNub": {"endpoint": "http://127.0.0.1:9"},
-            "cognito": {"endpoint": "http://127.0.0.1:9"},
-            "kinesis": {"endpoint": "http://127.0.0.1:9"},
-            "mixpanel": {"endpoint": "http://127.0.0.1:9"},
-            "remoteConfig": {"endpoint": "http://127.0.0.1:9"},
-            "facebookGraph": {"endpoint": "http://127.0.0.1:9"},
-            "connectivity": {"url": "http://127.0.0.1:9/"}})"));
+        EXPECT_TRUE(WriteUnreachableServices(data.Path()));
         LoadScene("Ads", R"({"objects": [
             {"name": "Services", "OnlineServices": {}},
             {"name": "Analytics", "Analytics": {"analyticsConfig": "AnalyticsConfig"},

@@ -4,6 +4,7 @@
 #include "game/analytics/AnalyticsPlatform.h"
 #include "game/core/Service.h"
 #include "game/support/GameFixture.h"
+#include "game/support/UnreachableServices.h"
 #include "services/ServiceHub.h"
 #include "services/standins/PlatformStandIns.h"
 
@@ -35,16 +36,7 @@ protected:
     AnalyticsServiceTest() {
         Clock::SetVirtual(DateTime::FromUtc(2026, 5, 1, 12));
         // The outside services fail at once; only the stand-ins' records matter here.
-        EXPECT_TRUE(Files::Write(data.Path() + "/services.json",
-                                 R"({"type": "ServicesConfig", "timeoutSeconds": 1,
-                                     "playFab": {"endpoint": "http://127.0.0.1:9"},
-                                     "pubNub": {"endpoint": "http://127.0.0.1:9"},
-                                     "cognito": {"endpoint": "http://127.0.0.1:9"},
-                                     "kinesis": {"endpoint": "http://127.0.0.1:9"},
-                                     "mixpanel": {"endpoint": "http://127.0.0.1:9"},
-                                     "remoteConfig": {"endpoint": "http://127.0.0.1:9"},
-                                     "facebookGraph": {"endpoint": "http://127.0.0.1:9"},
-                                     "connectivity": {"url": "http://127.0.0.1:9/"}})"));
+        EXPECT_TRUE(WriteUnreachableServices(data.Path()));
         LoadScene("Analytics", R"({"objects": [
             {"name": "Services", "OnlineServices": {}},
             {"name": "Analytics",

@@ -209,24 +209,36 @@ Tween Tween::Punch(const Tracked& target, Vector3 amount, float seconds, int vib
         .SetEase(Ease::Linear);
 }
 
+namespace {
+
+/// Sets the object's scale to what it was when the tween began, plus the offset it is given.
+std::function<void(Vector3)> OffsetScale(SceneObject& object) {
+    return [&object, rest = Vector3(), begun = false](Vector3 offset) mutable {
+        if (!std::exchange(begun, true))
+            rest = object.LocalScale();
+        object.SetLocalScale(rest + offset);
+    };
+}
+
+/// Turns the object from where it faced when the tween began by the offset, in degrees.
+std::function<void(Vector3)> OffsetRotation(SceneObject& object) {
+    return [&object, rest = Quaternion(), begun = false](Vector3 offset) mutable {
+        if (!std::exchange(begun, true))
+            rest = object.LocalRotation();
+        object.SetLocalRotation(rest * Quaternion::Euler(offset));
+    };
+}
+
+} // namespace
+
 Tween Tween::PunchScale(SceneObject& object, Vector3 amount, float seconds, int vibrato,
                         float elasticity) {
-    return Punch(object, amount, seconds, vibrato, elasticity,
-                 [&object, rest = Vector3(), begun = false](Vector3 offset) mutable {
-                     if (!std::exchange(begun, true))
-                         rest = object.LocalScale();
-                     object.SetLocalScale(rest + offset);
-                 });
+    return Punch(object, amount, seconds, vibrato, elasticity, OffsetScale(object));
 }
 
 Tween Tween::PunchRotation(SceneObject& object, Vector3 degrees, float seconds, int vibrato,
                            float elasticity) {
-    return Punch(object, degrees, seconds, vibrato, elasticity,
-                 [&object, rest = Quaternion(), begun = false](Vector3 offset) mutable {
-                     if (!std::exchange(begun, true))
-                         rest = object.LocalRotation();
-                     object.SetLocalRotation(rest * Quaternion::Euler(offset));
-                 });
+    return Punch(object, degrees, seconds, vibrato, elasticity, OffsetRotation(object));
 }
 
 Tween Tween::Shake(const Tracked& target, Vector3 strength, float seconds, int vibrato,
@@ -255,22 +267,12 @@ Tween Tween::Shake(const Tracked& target, Vector3 strength, float seconds, int v
 
 Tween Tween::ShakeScale(SceneObject& object, Vector3 strength, float seconds, int vibrato,
                         float randomness) {
-    return Shake(object, strength, seconds, vibrato, randomness,
-                 [&object, rest = Vector3(), begun = false](Vector3 offset) mutable {
-                     if (!std::exchange(begun, true))
-                         rest = object.LocalScale();
-                     object.SetLocalScale(rest + offset);
-                 });
+    return Shake(object, strength, seconds, vibrato, randomness, OffsetScale(object));
 }
 
 Tween Tween::ShakeRotation(SceneObject& object, Vector3 degrees, float seconds, int vibrato,
                            float randomness) {
-    return Shake(object, degrees, seconds, vibrato, randomness,
-                 [&object, rest = Quaternion(), begun = false](Vector3 offset) mutable {
-                     if (!std::exchange(begun, true))
-                         rest = object.LocalRotation();
-                     object.SetLocalRotation(rest * Quaternion::Euler(offset));
-                 });
+    return Shake(object, degrees, seconds, vibrato, randomness, OffsetRotation(object));
 }
 
 Tween Tween::SetEase(Ease ease) const {

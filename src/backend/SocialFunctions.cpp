@@ -242,6 +242,8 @@ Json GetFriendsList(PlayFabContext& context) {
              {context.Player().masterId})) {
         const Caller other{row.Text(0), row.Text(2)};
         Json profile = PlayerProfile(context.state, other);
+        // The tag names the title, as the profile's own title id says, then the player's entity.
+        profile.Set("TitleId", "local");
         profile.Set("Tags", Json::Array({{{"TagValue", "title.local." + other.titleId}}}));
         friends.Append({{"FriendPlayFabId", other.masterId},
                         {"TitleDisplayName", profile["DisplayName"]},

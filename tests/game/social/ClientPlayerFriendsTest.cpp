@@ -10,8 +10,6 @@ namespace {
 using ClientServerShared::ErrorHandling::VorlanErrorCode;
 using ErrorCodes::VorlanError;
 using Social::ClientPlayerFriends;
-using Social::FriendProfile;
-using Social::FriendStatus;
 
 /// One backend friend record as the friend list gives it.
 Json Record(const std::string& masterID, const std::string& titleID, Json tags) {
@@ -19,6 +17,7 @@ Json Record(const std::string& masterID, const std::string& titleID, Json tags) 
             {"Tags", std::move(tags)},
             {"Profile",
              {{"DisplayName", "Baker " + masterID},
+              {"TitleId", "local"},
               {"Tags", Json::Array({{{"TagValue", "title.local." + titleID}}})}}}};
 }
 
@@ -49,7 +48,7 @@ protected:
         add(friendCount, Json::Array());
         add(received, Json::Array({"unconfirmed"}));
         add(sent, Json::Array({"pending"}));
-        friends->ProcessFriendsList(records);
+        friends->ProcessFriendsList(records, nullptr);
     }
 
     /// The code of a request's local refusal, or none when it went out (and, with no backend
@@ -72,16 +71,22 @@ TEST_F(ClientPlayerFriendsTest, TheListIsSortedByItsTags) {
                                 Record("B", "TB", Json::Array({"unconfirmed"})),
                                 Record("C", "TC", Json::Array({"pending", "unconfirmed"})),
                                 Json{{"FriendPlayFabId", "D"}, {"Profile", Json::Object()}}});
-    friends->ProcessFriendsList(records);
+    bool completed = false;
+    friends->ProcessFriendsList(records, {&owner, [&] { completed = true; }});
+    EXPECT_TRUE(completed);
     EXPECT_EQ(friends->TotalFriends(), 1);
-    EXPECT_EQ(friends->Friends().at("TA").displayName, "Baker A");
+    EXPECT_EQ(friends->Friends().at("TA")->DisplayName(), "Baker A");
     ASSERT_EQ(friends->UnconfirmedFriendCount(), 1);
-    EXPECT_EQ(friends->UnconfirmedFriends()[0].masterPlayerID, "B");
+    EXPECT_EQ(friends->UnconfirmedFriends()[0]->MasterPlayerID(), "B");
+    EXPECT_EQ(friends->UnconfirmedFriends()[0]->GetPlayerFriend()->FriendStatus(),
+              FriendStatus::Unconfirmed);
     ASSERT_EQ(friends->PendingFriendCount(), 1) << "pending wins over unconfirmed";
-    EXPECT_EQ(friends->PendingFriends()[0].titlePlayerID, "TC");
+    EXPECT_EQ(friends->PendingFriends()[0]->TitlePlayerID(), "TC");
     EXPECT_TRUE(log.Contains("No TitleAccountID found for friend"));
 
-    friends->ProcessFriendsList(Json::Array());
+    completed = false;
+    friends->ProcessFriendsList(Json::Array(), {&owner, [&] { completed = true; }});
+    EXPECT_TRUE(completed);
     EXPECT_FALSE(friends->HasFriends() || friends->HasUnconfirmedFriends() ||
                  friends->HasPendingFriends());
 }
@@ -112,12 +117,13 @@ TEST_F(ClientPlayerFriendsTest, BlockingTakesThePlayerOutOfEveryList) {
     Fill(1, 1, 1);
     int refreshed = 0;
     friends->OnFriendsRefreshed.Subscribe(&owner, [&] { ++refreshed; });
-    const FriendProfile invite = friends->UnconfirmedFriends()[0];
-    friends->RemoveBlockedUserFromLists(invite);
+    const VorlanProfilePtr invite = friends->UnconfirmedFriends()[0];
+    friends->RemoveBlockedUserFromLists(*invite);
     EXPECT_FALSE(friends->HasUnconfirmedFriends());
-    EXPECT_EQ(friends->BlockedPlayerIDs().back(), invite.masterPlayerID);
+    EXPECT_EQ(friends->BlockedPlayerIDs().back(), invite->MasterPlayerID());
     // Someone who is in no list at all, say from a clan chat.
-    friends->RemoveBlockedUserFromLists({"X9", "TX9", "Stranger"});
+    friends->RemoveBlockedUserFromLists(
+        VorlanProfile("X9", "TX9", ClientServerShared::ProfileEntityData(), {}));
     EXPECT_EQ(friends->TotalFriends() + friends->PendingFriendCount(), 2);
     EXPECT_EQ(refreshed, 2);
 }

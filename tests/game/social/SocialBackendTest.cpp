@@ -88,7 +88,7 @@ TEST_F(SocialBackendTest, AnInviteIsAcceptedAndOpensTheirChannel) {
     Become("device-bob");
     EXPECT_FALSE(RefreshFriends());
     ASSERT_EQ(friends->UnconfirmedFriendCount(), 1);
-    EXPECT_EQ(friends->UnconfirmedFriends()[0].titlePlayerID, alice.titleID);
+    EXPECT_EQ(friends->UnconfirmedFriends()[0]->TitlePlayerID(), alice.titleID);
     EXPECT_FALSE(Answer(
         [&](auto ok, auto failed) { friends->AcceptFriendInvite(alice.masterID, ok, failed); }));
     EXPECT_EQ(friends->TotalFriends(), 1);

@@ -3,6 +3,8 @@
 #include "game/core/Service.h"
 #include "game/core/player/ClientPlayerInfo.h"
 #include "game/online/BackendCalls.h"
+#include "game/online/ProfileService.h"
+#include "game/online/profile/ProfileUtils.h"
 #include "game/social/messaging/MessagingService.h"
 #include "game/social/seen/SeenService.h"
 #include "game/ui/toasts/NotificationService.h"
@@ -28,29 +30,33 @@ std::string Text(const Json& record, std::string_view key) {
     return value && value->IsString() ? value->AsString() : std::string();
 }
 
-/// The title player id from the first profile tag, "title.<title id>.<title player id>".
-std::optional<std::string> TitleAccountID(const Json& profile) {
-    const Json* tags = profile.IsObject() ? profile.Find("Tags") : nullptr;
-    if (!tags || !tags->IsArray() || tags->Items().empty())
-        return std::nullopt;
-    const std::string tag = Text(tags->Items()[0], "TagValue");
-    const size_t titleEnd = tag.starts_with("title.") ? tag.find('.', 6) : std::string::npos;
-    if (titleEnd == std::string::npos || titleEnd + 1 >= tag.size())
-        return std::nullopt;
-    return tag.substr(titleEnd + 1);
+void RemoveByMasterID(std::vector<VorlanProfilePtr>& list, const std::string& masterID) {
+    std::erase_if(list, [&](const VorlanProfilePtr& p) { return p->MasterPlayerID() == masterID; });
 }
 
-void RemoveByMasterID(std::vector<FriendProfile>& list, const std::string& masterID) {
-    std::erase_if(list, [&](const FriendProfile& p) { return p.masterPlayerID == masterID; });
-}
-
-bool HasMasterID(const std::vector<FriendProfile>& list, const std::string& masterID) {
+bool HasMasterID(const std::vector<VorlanProfilePtr>& list, const std::string& masterID) {
     return std::any_of(list.begin(), list.end(),
-                       [&](const FriendProfile& p) { return p.masterPlayerID == masterID; });
+                       [&](const VorlanProfilePtr& p) { return p->MasterPlayerID() == masterID; });
 }
 
-NotificationSender SenderOf(const FriendProfile& profile) {
-    return {profile.displayName, profile.avatarURL, profile.titlePlayerID};
+NotificationSender SenderOf(const VorlanProfile& profile) {
+    return {profile.DisplayName(), profile.AvatarURL(), profile.TitlePlayerID()};
+}
+
+/// A profile from what the friend record itself says of the player, for a model that runs
+/// without the account service and its cache.
+VorlanProfilePtr ProfileFromRecord(const Json& record, const std::string& titleID) {
+    const Json& profile = record["Profile"];
+    ClientServerShared::ReadOnlyEntityData readOnly;
+    readOnly.DisplayName = Text(profile, "DisplayName");
+    readOnly.AvatarURL = Text(profile, "AvatarUrl");
+    return std::make_shared<VorlanProfile>(Text(record, "FriendPlayFabId"), titleID,
+                                           ClientServerShared::ProfileEntityData(), readOnly);
+}
+
+ProfileCache* TheProfileCache() {
+    const Ref<ProfileService> profiles = Service<ProfileService>::Get();
+    return profiles ? profiles->GetProfileCache() : nullptr;
 }
 
 } // namespace
@@ -66,12 +72,12 @@ void ClientPlayerFriends::OnStart() {
         messaging->SetFriendSource([this] {
             std::vector<std::string> ids;
             for (const auto& [titleID, profile] : _friends)
-                ids.push_back(profile.masterPlayerID);
+                ids.push_back(profile->MasterPlayerID());
             return ids;
         });
         messaging->SetProfileLookup(
             [this](const std::string& titleID, Callback<const NotificationSender&> onFound) {
-                if (const FriendProfile* profile = FindByTitleID(titleID))
+                if (const VorlanProfilePtr profile = FindByTitleID(titleID))
                     onFound(SenderOf(*profile));
             });
         messaging->GetSignalHandler().OnFriendSignal.Subscribe(
@@ -81,8 +87,8 @@ void ClientPlayerFriends::OnStart() {
         messaging->GetPresenceHandler().OnPlayerSeen.Subscribe(
             this, [this](const std::string& masterID, DateTime when) {
                 for (auto& [titleID, profile] : _friends)
-                    if (profile.masterPlayerID == masterID)
-                        profile.lastSeenOnline = when;
+                    if (profile->MasterPlayerID() == masterID && profile->GetPlayerFriend())
+                        profile->GetPlayerFriend()->UpdateLastSeenTime(when);
             });
     }
     if (const Ref<SeenService> seen = Service<SeenService>::Get())
@@ -102,46 +108,83 @@ void ClientPlayerFriends::Refresh(bool, Callback<> onSuccess, OnFailure onFailur
     BackendCalls::CallPlayFab(
         "Client/GetFriendsList", request, "PlayfabRequest: GetFriendsListRequest",
         {this,
-         [this, onSuccess](const Json& result) {
-             ProcessFriendsList(result["Friends"]);
-             if (const Ref<MessagingService> messaging = Service<MessagingService>::Get())
-                 messaging->RefreshChannels();
-             OnFriendsRefreshed.Raise();
-             onSuccess();
-             _gotInitialRequest = true;
+         [this, onSuccess, onFailure](const Json& result) {
+             ProcessFriendsList(result["Friends"],
+                                {this,
+                                 [this, onSuccess] {
+                                     if (const Ref<MessagingService> messaging =
+                                             Service<MessagingService>::Get())
+                                         messaging->RefreshChannels();
+                                     OnFriendsRefreshed.Raise();
+                                     onSuccess();
+                                     _gotInitialRequest = true;
+                                 }},
+                                onFailure);
          }},
         {this, [onFailure](const PlayFab::Error& error) { onFailure(VorlanError(error)); }});
 }
 
-void ClientPlayerFriends::ProcessFriendsList(const Json& friendRecords) {
+void ClientPlayerFriends::ProcessFriendsList(const Json& friendRecords, Callback<> onComplete,
+                                             OnFailure onFailure) {
+    std::vector<std::string> titleIDs;
+    std::vector<VorlanProfilePtr> ownProfiles;
+    if (friendRecords.IsArray())
+        for (const Json& record : friendRecords.Items()) {
+            const std::optional<std::string> titleID =
+                record.IsObject() ? ProfileUtils::GetTitleAccountID(record["Profile"])
+                                  : std::nullopt;
+            if (!titleID) {
+                Log::Error("No TitleAccountID found for friend");
+                continue;
+            }
+            titleIDs.push_back(*titleID);
+            ownProfiles.push_back(ProfileFromRecord(record, *titleID));
+        }
     _friends.clear();
     _unconfirmedFriends.clear();
     _pendingFriends.clear();
-    if (!friendRecords.IsArray())
-        return;
-    for (const Json& record : friendRecords.Items()) {
-        const Json& profile = record.IsObject() ? record["Profile"] : record;
-        const std::optional<std::string> titleID = TitleAccountID(profile);
-        if (!titleID) {
-            Log::Error("No TitleAccountID found for friend");
+    if (titleIDs.empty())
+        return onComplete();
+    ProfileCache* cache = TheProfileCache();
+    if (!cache) {
+        SortProfiles(friendRecords, ownProfiles);
+        return onComplete();
+    }
+    cache->CacheProfilesRemote(
+        titleIDs,
+        {this,
+         [this, records = friendRecords, onComplete](const std::vector<VorlanProfilePtr>& found) {
+             SortProfiles(records, found);
+             onComplete();
+         }},
+        {this, [onFailure](const VorlanError& error) { onFailure(error); }});
+}
+
+void ClientPlayerFriends::SortProfiles(const Json& friendRecords,
+                                       const std::vector<VorlanProfilePtr>& profiles) {
+    for (const VorlanProfilePtr& profile : profiles) {
+        const Json* record = nullptr;
+        for (const Json& candidate : friendRecords.Items())
+            if (Text(candidate, "FriendPlayFabId") == profile->MasterPlayerID())
+                record = &candidate;
+        if (!record) {
+            Log::Error("FriendInfo not found for cached profile, this should never happen!");
             continue;
         }
-        std::vector<std::string> tags;
-        if (const Json* list = record.Find("Tags"); list && list->IsArray())
-            for (const Json& tag : list->Items())
-                if (tag.IsString())
-                    tags.push_back(tag.AsString());
-        FriendProfile friendProfile{Text(record, "FriendPlayFabId"), *titleID,
-                                    Text(profile, "DisplayName"),    Text(profile, "AvatarUrl"),
-                                    GetFriendStatus(tags),           std::nullopt};
-        switch (friendProfile.status) {
-        case FriendStatus::Friend: _friends[*titleID] = std::move(friendProfile); break;
-        case FriendStatus::Pending: _pendingFriends.push_back(std::move(friendProfile)); break;
-        case FriendStatus::Unconfirmed:
-            _unconfirmedFriends.push_back(std::move(friendProfile));
-            break;
+        profile->SetFriendData(*record);
+        switch (profile->GetPlayerFriend()->FriendStatus()) {
+        case FriendStatus::Friend: _friends[profile->TitlePlayerID()] = profile; break;
+        case FriendStatus::Pending: _pendingFriends.push_back(profile); break;
+        case FriendStatus::Unconfirmed: _unconfirmedFriends.push_back(profile); break;
         }
     }
+}
+
+int ClientPlayerFriends::OnlineFriends() const {
+    return int(std::count_if(_friends.begin(), _friends.end(), [](const auto& entry) {
+        const PlayerFriend* friendData = entry.second->GetPlayerFriend();
+        return friendData && friendData->OnlineNow();
+    }));
 }
 
 void ClientPlayerFriends::ProcessReadOnlyData(const Json& readOnlyData) {
@@ -151,21 +194,21 @@ void ClientPlayerFriends::ProcessReadOnlyData(const Json& readOnlyData) {
     _blockedPlayerIDs = Strings::Split(Text(*record, "Value"), ',');
 }
 
-bool ClientPlayerFriends::IsPendingFriend(const FriendProfile& profile) const {
-    return HasMasterID(_pendingFriends, profile.masterPlayerID);
+bool ClientPlayerFriends::IsPendingFriend(const VorlanProfile& profile) const {
+    return HasMasterID(_pendingFriends, profile.MasterPlayerID());
 }
 
-bool ClientPlayerFriends::IsUnconfirmedFriend(const FriendProfile& profile) const {
-    return HasMasterID(_unconfirmedFriends, profile.masterPlayerID);
+bool ClientPlayerFriends::IsUnconfirmedFriend(const VorlanProfile& profile) const {
+    return HasMasterID(_unconfirmedFriends, profile.MasterPlayerID());
 }
 
-const FriendProfile* ClientPlayerFriends::FindByTitleID(const std::string& titlePlayerID) const {
+VorlanProfilePtr ClientPlayerFriends::FindByTitleID(const std::string& titlePlayerID) const {
     if (const auto found = _friends.find(titlePlayerID); found != _friends.end())
-        return &found->second;
-    for (const std::vector<FriendProfile>* list : {&_unconfirmedFriends, &_pendingFriends})
-        for (const FriendProfile& profile : *list)
-            if (profile.titlePlayerID == titlePlayerID)
-                return &profile;
+        return found->second;
+    for (const std::vector<VorlanProfilePtr>* list : {&_unconfirmedFriends, &_pendingFriends})
+        for (const VorlanProfilePtr& profile : *list)
+            if (profile->TitlePlayerID() == titlePlayerID)
+                return profile;
     return nullptr;
 }
 
@@ -234,14 +277,15 @@ void ClientPlayerFriends::AcceptFriendInvite(const std::string& friendID, Callba
         "AcceptFriendRequest", "AcceptFriendRequest", friendID,
         {this,
          [this, friendID, onSuccess] {
-             const auto invite =
-                 std::find_if(_unconfirmedFriends.begin(), _unconfirmedFriends.end(),
-                              [&](const FriendProfile& p) { return p.masterPlayerID == friendID; });
+             const auto invite = std::find_if(
+                 _unconfirmedFriends.begin(), _unconfirmedFriends.end(),
+                 [&](const VorlanProfilePtr& p) { return p->MasterPlayerID() == friendID; });
              if (invite != _unconfirmedFriends.end()) {
-                 FriendProfile profile = *invite;
+                 const VorlanProfilePtr profile = *invite;
                  RemoveByMasterID(_unconfirmedFriends, friendID);
-                 profile.status = FriendStatus::Friend;
-                 _friends[profile.titlePlayerID] = std::move(profile);
+                 if (PlayerFriend* friendData = profile->GetPlayerFriend())
+                     friendData->UpdateFriendStatus(FriendStatus::Friend);
+                 _friends[profile->TitlePlayerID()] = profile;
              }
              OnFriendsRefreshed.Raise();
              if (const Ref<MessagingService> messaging = Service<MessagingService>::Get()) {
@@ -267,7 +311,7 @@ void ClientPlayerFriends::RemoveFriend(const std::string& friendID, Callback<> o
                        {this,
                         [this, friendID, onSuccess] {
                             std::erase_if(_friends, [&](const auto& entry) {
-                                return entry.second.masterPlayerID == friendID;
+                                return entry.second->MasterPlayerID() == friendID;
                             });
                             if (const Ref<MessagingService> messaging =
                                     Service<MessagingService>::Get())
@@ -289,14 +333,14 @@ void ClientPlayerFriends::RetractFriendInvite(const std::string& friendID, Callb
                        onFailure);
 }
 
-void ClientPlayerFriends::RemoveBlockedUserFromLists(const FriendProfile& playerToBlock) {
-    _blockedPlayerIDs.push_back(playerToBlock.masterPlayerID);
+void ClientPlayerFriends::RemoveBlockedUserFromLists(const VorlanProfile& playerToBlock) {
+    const std::string masterID = playerToBlock.MasterPlayerID();
+    _blockedPlayerIDs.push_back(masterID);
     // The player may be in no list at all, say when blocked from a clan chat.
-    RemoveByMasterID(_pendingFriends, playerToBlock.masterPlayerID);
-    RemoveByMasterID(_unconfirmedFriends, playerToBlock.masterPlayerID);
-    std::erase_if(_friends, [&](const auto& entry) {
-        return entry.second.masterPlayerID == playerToBlock.masterPlayerID;
-    });
+    RemoveByMasterID(_pendingFriends, masterID);
+    RemoveByMasterID(_unconfirmedFriends, masterID);
+    std::erase_if(_friends,
+                  [&](const auto& entry) { return entry.second->MasterPlayerID() == masterID; });
     OnFriendsRefreshed.Raise();
 }
 
@@ -306,7 +350,7 @@ void ClientPlayerFriends::OnFriendSignal(int type, const std::string& senderTitl
             {this,
              [this, signal, senderTitleID] {
                  const Ref<NotificationService> toasts = Service<NotificationService>::Get();
-                 const FriendProfile* sender = FindByTitleID(senderTitleID);
+                 const VorlanProfilePtr sender = FindByTitleID(senderTitleID);
                  if (signal == SignalType::FriendInvite)
                      if (const Ref<SeenService> seen = Service<SeenService>::Get())
                          seen->RefreshSeenFriendInvites();

@@ -17,12 +17,15 @@ RenderTexture::RenderTexture(int width, int height, int depthBits, std::string n
         _name = std::to_string(_width) + "x" + std::to_string(_height);
 }
 
-RenderTexture::~RenderTexture() {
-    if (_generation == 0 || _generation != GpuMesh::liveGeneration)
-        return;
-    glDeleteFramebuffers(1, &_framebuffer);
-    glDeleteTextures(1, &_color);
-    glDeleteRenderbuffers(1, &_depth);
+RenderTexture::~RenderTexture() { Release(); }
+
+void RenderTexture::Release() {
+    if (_generation != 0 && _generation == GpuMesh::liveGeneration && _framebuffer) {
+        glDeleteFramebuffers(1, &_framebuffer);
+        glDeleteTextures(1, &_color);
+        glDeleteRenderbuffers(1, &_depth);
+    }
+    _framebuffer = _color = _depth = 0;
 }
 
 void RenderTexture::Bind() {

@@ -30,6 +30,9 @@ public:
     uint32_t ColorTexture() const { return _color; }
     /// RGBA bytes, rows from the top. Empty when it was never drawn into.
     std::vector<uint8_t> ReadPixels() const;
+    /// Gives the GL objects back while nothing draws into it; the next draw makes them again,
+    /// with the picture cleared.
+    void Release();
 
 private:
     friend class Renderer;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
+#include "game/shell/rendertextures/RTEnviroments.h"
 
 namespace Vorlan {
 
@@ -29,6 +30,10 @@ public:
     template <class T = MainCameraController> Ref<T> CameraController() const {
         return _cameraController ? _cameraController->Get<T>() : nullptr;
     }
+
+    /// The 3D scenes that draw into render textures. Made with the controller and kept by
+    /// `Init`, since those scenes register as they start, before start-up initialises the game.
+    Vorlan::RTEnviroments& RTEnviroments() { return _rtEnviroments; }
 
     int Level() const { return _level; }
     bool IsGameInProgress() const { return _isGameInProgress; }
@@ -89,6 +94,7 @@ private:
     /// Set by the first begin: only from then on are the balances loaded and worth saving.
     bool _hasBegun = false;
 
+    Vorlan::RTEnviroments _rtEnviroments;
     GameConfig* _gameConfig = nullptr;
     Ref<LoadingController> _loadingController;
     Ref<LevelController> _levelController;

@@ -145,6 +145,11 @@ void Character::WonLevel() {
     Celebrate(true);
 }
 
+void Character::PhysicsUpdate() {
+    if (_alive)
+        _momentum = Velocity();
+}
+
 void Character::Update() {
     _onGround = true;
     if (Speed() < StillSpeed)

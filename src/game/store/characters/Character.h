@@ -37,6 +37,9 @@ public:
     Vector3 Velocity() const;
     /// Metres a second over the last frame.
     float Speed() const;
+    /// The body's velocity as it went into the latest physics step: what the character carried
+    /// before a blow in that step stopped it, and what its ragdoll flies on with.
+    Vector3 Momentum() const { return _momentum; }
 
     virtual void Init(bool isPlayer, std::string name);
     virtual void SetCollideWithOtherObjects(bool collide);
@@ -56,6 +59,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void PhysicsUpdate() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
@@ -97,6 +101,7 @@ private:
     int64_t _lastCashStep = -1;
     Vector3 _positionLastFrame;
     Vector3 _positionThisFrame;
+    Vector3 _momentum;
 };
 
 } // namespace Vorlan

@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "game/economy/CatalogCharacterConfig.h"
 #include "game/store/characters/Character.h"
+#include "game/store/characters/HumanoidIK.h"
 #include "game/store/characters/Outfit.h"
-#include "game/store/core/GameHooks.h"
 #include "game/store/player/CharacterMovement.h"
 
 namespace Vorlan {
@@ -61,7 +61,11 @@ void CharacterOutfit::Update() {
         _character->Rotator()->SetForward(forward.Normalized());
 }
 
-void HeldProp::Describe(Fields& fields) { fields("usePelvisMotion", _usePelvisMotion); }
+void HeldProp::Describe(Fields& fields) {
+    fields("usePelvisMotion", _usePelvisMotion);
+    fields("leftHandTarget", _leftHandTarget);
+    fields("rightHandTarget", _rightHandTarget);
+}
 
 void HeldProp::Init() {
     if (std::exchange(_initiated, true))
@@ -83,11 +87,27 @@ void CharacterProps::ActivateProp() {
     if (!_activeProp)
         return;
     _activeProp->Object().SetActive(true);
-    if (!GameHooks::IsGameInProgress())
-        return;
     _activeProp->Init();
     _activeProp->Reset();
     _propInUse = true;
+
+    const Ref<class CharacterOutfit> wearer = _character ? _character->CharacterOutfit() : nullptr;
+    const Ref<HumanoidOutfit> outfit = wearer ? wearer->Outfit() : nullptr;
+    if (!outfit)
+        return;
+    const Ref<HumanoidIK> ik = outfit->HumanoidFullIK();
+    if (!ik) {
+        Log::Error("Cant use prop as the Outfit {} has no IK setup", outfit->Object().Name());
+        return;
+    }
+    if (const Ref<SceneObject> left = _activeProp->LeftHandTarget())
+        ik->SetLeftHandTarget(left);
+    else
+        ik->DisableLeftHand();
+    if (const Ref<SceneObject> right = _activeProp->RightHandTarget())
+        ik->SetRightHandTarget(right);
+    else
+        ik->DisableRightHand();
 }
 
 void CharacterProps::Update() {
@@ -95,8 +115,17 @@ void CharacterProps::Update() {
         return;
     const Ref<CharacterOutfit> outfit = _character->CharacterOutfit();
     const Ref<HumanoidOutfit> humanoid = outfit ? outfit->Outfit() : nullptr;
-    if (humanoid && humanoid->Pelvis())
-        Object().SetLocalPosition(humanoid->Pelvis()->LocalPosition());
+    if (!humanoid || !humanoid->Pelvis())
+        return;
+    // A ragdoll's pelvis has fallen away from the model: the prop tumbles on with it, as if
+    // still clutched.
+    SceneObject& pelvis = *humanoid->Pelvis();
+    if (humanoid->RagdollEnabled()) {
+        Object().SetPose(pelvis.Position(), pelvis.Rotation());
+    } else {
+        Object().SetLocalPosition(pelvis.LocalPosition());
+        Object().SetLocalRotation({});
+    }
 }
 
 } // namespace Vorlan

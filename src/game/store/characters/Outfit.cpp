@@ -1,6 +1,9 @@
 #include "game/store/characters/Outfit.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/store/characters/Character.h"
+#include "game/store/characters/HumanoidIK.h"
 #include "game/store/config/GameConfig.h"
 #include "game/store/config/PlayerConfig.h"
 #include "game/store/core/GameHooks.h"
@@ -25,11 +28,46 @@ void HumanoidOutfit::Describe(Fields& fields) {
     fields("equipedClip", _equipedClip);
     fields("upperCarryClip", _upperCarryClip);
     fields("upperWorkClip", _upperWorkClip);
+    fields("upperBodyMask", _upperBodyMask);
     fields("animator", _animator);
     fields("headPosition", _headPosition);
-    fields("pelvis", _pelvis);
+    fields("pelvisRigidbody", _pelvisRigidbody);
     fields("leftHand", _leftHand);
     fields("rightHand", _rightHand);
+    fields("humanoidFullIK", _humanoidFullIK);
+    fields("humanoidAimIK", _humanoidAimIK);
+}
+
+void HumanoidOutfit::OnStart() {
+    if (_pelvisRigidbody)
+        FindRagdollRigidBodies();
+    EnableRagdoll(false);
+    if (!_upperBodyMask.empty() && _animator)
+        if (const Ref<Animator> animator = _animator->Get<Animator>())
+            animator->SetLayerMask(UpperBody, _upperBodyMask);
+}
+
+void HumanoidOutfit::OnDestroy() {
+    // Bones that fell away as a ragdoll are roots of the scene now, and go with the outfit.
+    for (const RestPose& rest : _restPoses)
+        if (rest.bone && !rest.bone->IsDescendantOf(Object()))
+            rest.bone->Destroy();
+}
+
+Ref<SceneObject> HumanoidOutfit::Pelvis() const {
+    return _pelvisRigidbody ? Ref<SceneObject>(&_pelvisRigidbody->Object()) : nullptr;
+}
+
+void HumanoidOutfit::FindRagdollRigidBodies() {
+    _ragdollRigidbodies = _pelvisRigidbody->Object().GetAllInChildren<Rigidbody>();
+    _restPoses.clear();
+    const Layer ragdoll = Layer::Named("Ragdoll");
+    for (const Ref<Rigidbody>& body : _ragdollRigidbodies) {
+        SceneObject& bone = body->Object();
+        bone.SetLayer(ragdoll);
+        _restPoses.push_back(
+            {&bone, bone.Parent(), bone.LocalPosition(), bone.LocalRotation(), bone.LocalScale()});
+    }
 }
 
 void HumanoidOutfit::Reset() {
@@ -37,7 +75,17 @@ void HumanoidOutfit::Reset() {
     PlayIdle();
 }
 
-void HumanoidOutfit::SetCharacter(Character& character) { Outfit::SetCharacter(character); }
+void HumanoidOutfit::SetCharacter(Character& character) {
+    Outfit::SetCharacter(character);
+    if (!_humanoidFullIK)
+        _humanoidFullIK = Get<class HumanoidIK>();
+    if (_humanoidFullIK)
+        _humanoidFullIK->Init(character);
+    if (!_humanoidAimIK)
+        _humanoidAimIK = Get<class HumanoidAimIK>();
+    if (_humanoidAimIK)
+        _humanoidAimIK->Init(character);
+}
 
 Ref<SceneObject> HumanoidOutfit::GetHeadTransform() {
     return _headPosition ? _headPosition : Ref<SceneObject>(&Object());
@@ -110,10 +158,51 @@ void HumanoidOutfit::PlayUpperWork() {
 }
 
 void HumanoidOutfit::EnableRagdoll(bool on) {
-    // The toy characters have no ragdoll rig: a death tips the model over instead.
     _ragdoll = on;
     if (_animator)
-        _animator->SetLocalRotation(on ? Quaternion::Euler({-90, 0, 0}) : Quaternion());
+        if (const Ref<Animator> animator = _animator->Get<Animator>())
+            animator->SetEnabled(!on);
+    Object().SetLayer(Layer());
+    if (_humanoidFullIK) {
+        if (on)
+            _humanoidFullIK->DisableIK();
+        else
+            _humanoidFullIK->EnableIK();
+    }
+    if (on) {
+        // Each bone falls on its own: were it left below the character, the character's body,
+        // its turning model and its interpolation would drag the bones about.
+        for (const RestPose& rest : _restPoses)
+            if (rest.bone && rest.bone->Parent())
+                rest.bone->SetParent(nullptr, SceneObject::Keep::WorldPose);
+    } else {
+        for (const RestPose& rest : _restPoses)
+            if (rest.bone && rest.parent && rest.bone->Parent() != rest.parent.Get())
+                rest.bone->SetParent(rest.parent.Get(), SceneObject::Keep::LocalPose);
+        for (const RestPose& rest : _restPoses)
+            if (rest.bone) {
+                rest.bone->SetLocalPosition(rest.position);
+                rest.bone->SetLocalRotation(rest.rotation);
+                rest.bone->SetLocalScale(rest.scale);
+            }
+    }
+    const Vector3 momentum = on && _character ? _character->Momentum() : Vector3();
+    for (const Ref<Rigidbody>& body : _ragdollRigidbodies) {
+        if (!body)
+            continue;
+        body->detectCollisions = on;
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+        body->isKinematic = !on;
+        if (on)
+            body->SetVelocity(momentum);
+    }
+}
+
+void HumanoidOutfit::ShootRagdoll(Vector3 velocity) {
+    for (const Ref<Rigidbody>& body : _ragdollRigidbodies)
+        if (body)
+            body->SetVelocity(velocity);
 }
 
 void HumanoidOutfit::Locomote(float speed) {

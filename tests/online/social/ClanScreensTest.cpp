@@ -1,0 +1,115 @@
+#include "game/online/OnlineFixture.h"
+
+#include "game/core/network/NetworkService.h"
+#include "game/social/SocialConnection.h"
+#include "game/social/chat/ChatInputArea.h"
+#include "game/social/chat/ChatScroller.h"
+#include "game/social/clans/ClanBadgeSelectPopup.h"
+#include "game/social/clans/ClanChatViewModel.h"
+#include "game/social/clans/ClanCreateViewModel.h"
+#include "game/social/clans/ClansService.h"
+#include "game/social/clans/ClansTabViewModel.h"
+#include "game/social/clans/FindClansViewModel.h"
+
+#include "engine/platform/HiddenDisplay.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UISystem.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace Vorlan::Testing {
+namespace {
+
+using namespace Social;
+
+struct PhoneScreen {
+    HiddenDisplay display{Vector2(540, 960)};
+};
+
+/// The online game's clan screens against the backend inside it, driven through the same
+/// operations that their buttons call.
+class ClanScreensTest : protected PhoneScreen, public OnlineFixture {
+protected:
+    void Picture(const std::string& name) {
+        engine->Draw();
+        if (const char* folder = std::getenv("VORLAN_PICTURES"))
+            WritePng(std::string(folder) + "/" + name + ".png", 540, 960,
+                     Renderer::Get().ReadPixels());
+    }
+
+    bool GoOnline() {
+        const Ref<NetworkService> network = Service<NetworkService>::Get();
+        network->TryEnableOnlineMode();
+        return RunUntil([&] {
+            const Ref<SocialConnection> social = Service<SocialConnection>::Get();
+            return network->InOnlineMode() && social && social->Connected();
+        });
+    }
+
+    template <class T> T& Screen() {
+        return Service<UIService>::Get()->ViewStack()->GetViewModel<T>();
+    }
+
+    std::vector<std::string> ShownTexts() const {
+        std::vector<std::string> texts;
+        for (const UIControlInfo& control : UISystem::Get().VisibleControls())
+            if (!control.text.empty())
+                texts.push_back(control.text);
+        return texts;
+    }
+};
+
+TEST_F(ClanScreensTest, APlayerMakesAClanAndChatsInIt) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(GoOnline());
+    ClansTabViewModel& tab = Screen<ClansTabViewModel>();
+    tab.Show();
+    FindClansViewModel& find = *tab.Object().Find("FindClans")->Get<FindClansViewModel>();
+    ASSERT_TRUE(RunUntil([&] { return find.Object().IsActive(); }));
+    RunUntil([] { return false; }, 60);
+    Picture("clans-find-empty");
+
+    find.OnCreateClanPressed();
+    ClanCreateViewModel& create = Screen<ClanCreateViewModel>();
+    RunFrames(40);
+    Picture("clans-create-empty");
+    EXPECT_FALSE(create.CreateButtonEnabled());
+    create.Object().Find("TitleField")->Get<InputField>()->SetText("Crumbs");
+    create.Object().Find("DescriptionField")->Get<InputField>()->SetText("We bake at dawn 🍞");
+    RunFrames(2);
+    EXPECT_TRUE(create.CreateButtonEnabled());
+
+    create.OpenClanBadgeSelectPopup();
+    ClanBadgeSelectPopup& picker = Screen<ClanBadgeSelectPopup>();
+    RunFrames(40);
+    Picture("clans-badge-picker");
+    ASSERT_GE(picker.ClanBadges().size(), 3u);
+    picker.ClanBadges()[2]->SelectedClanBadge();
+    picker.OnOKPressed();
+    EXPECT_EQ(create.SelectedBadgeConfig()->BadgeID, "berry-round");
+    RunFrames(20);
+    Picture("clans-create-filled");
+
+    create.OnCreateClanPressed();
+    ClanChatViewModel& chat = *tab.Object().Find("ClanChat")->Get<ClanChatViewModel>();
+    ASSERT_TRUE(RunUntil([&] { return chat.Object().IsActive(); }));
+    const Ref<ClansService> clans = Service<ClansService>::Get();
+    ASSERT_TRUE(clans->PlayerClan());
+    EXPECT_EQ(clans->PlayerClan()->ClanName(), "Crumbs");
+
+    ChatInputArea& input = *chat.Object().Find("Input")->Get<ChatInputArea>();
+    ASSERT_TRUE(RunUntil([&] { return input.HiddenInputField()->Object().IsActive(); }));
+    input.HiddenInputField()->SetText("Fresh rolls are out! 🥐 焼きたてです");
+    input.SendMessage();
+    ChatScroller& scroller = *chat.Object().Find("Chat")->Get<ChatScroller>();
+    ASSERT_TRUE(RunUntil([&] { return scroller.Data().size() >= 2; }));
+    RunUntil([] { return false; }, 60);
+    Picture("clans-chat");
+    EXPECT_THAT(ShownTexts(), testing::Contains("Fresh rolls are out! 🥐 焼きたてです"));
+}
+
+} // namespace
+} // namespace Vorlan::Testing

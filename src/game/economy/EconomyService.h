@@ -3,6 +3,7 @@
 #include "game/boot/StartupParticipants.h"
 #include "game/economy/CatalogManager.h"
 #include "game/economy/OneOffRewards.h"
+#include "game/economy/mail/MailGifts.h"
 #include "shared/Economy/EconomyTypes.h"
 
 #include <memory>
@@ -39,6 +40,7 @@ public:
     void ProcessCatalog() {}
 
     OneOffRewards& GetOneOffRewards() { return *_oneOffRewards; }
+    MailGifts& GetMailGifts() { return _mailGifts; }
     bool FetchedRemoteItems() const { return _fetchedRemoteItems; }
     const EconomyConfig* Config() const { return _economyConfig; }
 
@@ -49,6 +51,7 @@ private:
     void OnOnlineModeChanged(bool online);
 
     std::unique_ptr<OneOffRewards> _oneOffRewards;
+    MailGifts _mailGifts;
     std::unique_ptr<CatalogManager> _catalogManager;
     EconomyConfig* _economyConfig = nullptr;
     bool _fetchedRemoteItems = false;

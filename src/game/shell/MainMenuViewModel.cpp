@@ -62,9 +62,7 @@ void MainMenuViewModel::OnStart() {
     const ClientServerShared::VTDFeatures& features = TitleDataService::CurrentTitleData().Features;
     ShowObject(_storeButton, features.MajorFeatures.Store.State == State::Live);
     ShowObject(_dailyRewardsButton, features.MiscFeatures.DailyRewards);
-    // Mail opens only where the game has a mail popup to show.
-    ShowObject(_devMessagesButton,
-               features.MiscFeatures.DevMessages && HasScreen(_uiManager, "MailPopup"));
+    ShowMailButton();
     // Settings are reached from here when they are not a tab of their own.
     ShowObject(_settingsButton, !features.MajorFeatures.Settings.ShowInTabMenu);
     ShowDailyRewardsButton(false);
@@ -72,6 +70,8 @@ void MainMenuViewModel::OnStart() {
 
 void MainMenuViewModel::Show() {
     ViewModel::Show();
+    // The screens of the UI scenes reach the view stack after this one has started.
+    ShowMailButton();
     if (!_gameController)
         _gameController = Service<GameController>::Get();
     if (_levelText && _gameController)
@@ -82,6 +82,15 @@ void MainMenuViewModel::Show() {
     if (_displayNameText && player)
         _displayNameText->SetText(
             player->GetClientEntityData().ReadOnlyData().DisplayName.value_or(""));
+}
+
+void MainMenuViewModel::ShowMailButton() {
+    if (!_uiManager)
+        _uiManager = Service<UIService>::Get();
+    // Mail opens only where the game has a mail popup to show.
+    ShowObject(_devMessagesButton,
+               TitleDataService::CurrentTitleData().Features.MiscFeatures.DevMessages &&
+                   HasScreen(_uiManager, "MailPopup"));
 }
 
 void MainMenuViewModel::ShowDailyRewardsButton(bool show) {

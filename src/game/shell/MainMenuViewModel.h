@@ -33,6 +33,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     bool Online() const;
+    /// Shown when the title data turns mail on and the game has the mail popup.
+    void ShowMailButton();
 
     Ref<LocalizedText> _levelText;
     Ref<Text> _displayNameText;

@@ -109,7 +109,8 @@ TEST_F(BackendTest, ContainersUpgradeAndOpenOnlyWhenOwned) {
     EXPECT_EQ(Function(player, "GrantDefaultEquipment")["success"], Json(true));
     EXPECT_EQ(Function(player, "GrantDefaultEquipment")["success"], Json(true));
     const Json inventory = Post("Client/GetUserInventory", Json::Object(), &player).json;
-    EXPECT_EQ(inventory["data"]["Inventory"].Items().size(), 2u);
+    // Two characters and the little pinata, granted once however often it is asked.
+    EXPECT_EQ(inventory["data"]["Inventory"].Items().size(), 3u);
 
     const Json upgraded =
         Function(player, "UpgradeContainer",

@@ -27,30 +27,9 @@ namespace {
 
 class MainMenuTest : public PictureFixture {
 protected:
-    void Tap(std::string_view path) {
-        const Ref<SceneObject> object = Service<UIService>::Get()->Object().Find(path);
-        ASSERT_TRUE(object) << path;
-        UISystem::Get().UpdateLayout();
-        const Vector2 centre = object->Get<RectTransform>()->ScreenRect().Center();
-        SceneObject* hit = UISystem::Get().HitTest(centre);
-        ASSERT_TRUE(hit && (hit == object.Get() || hit->IsDescendantOf(*object)))
-            << path << " is covered by " << (hit ? hit->Path() : "nothing");
-        Input::Get().Press(1, centre);
-        RunFrames(2);
-        Input::Get().Release(1, centre);
-        RunFrames(30);
-    }
-
+    /// Low on the screen, where no page has a control of its own that takes sideways swipes.
     void Swipe(float fromX, float toX) {
-        const float y = display.Size().y * 0.5f;
-        Input::Get().Press(1, {fromX, y});
-        RunFrames(1);
-        for (int step = 1; step <= 8; ++step) {
-            Input::Get().Move(1, {Lerp(fromX, toX, float(step) / 8), y});
-            RunFrames(1);
-        }
-        Input::Get().Release(1, {toX, y});
-        RunFrames(40);
+        PictureFixture::Swipe(fromX, toX, display.Size().y * 0.3f);
     }
 
     MainTabMenu& Menu() { return *Service<UIService>::Get()->MainTabMenu(); }

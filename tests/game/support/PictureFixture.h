@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/platform/HiddenDisplay.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "game/support/GameFixture.h"
+#include "game/ui/UIService.h"
 
 #include <cstdlib>
 
@@ -27,6 +31,34 @@ protected:
         if (const char* folder = std::getenv("VORLAN_PICTURES"))
             WritePng(std::string(folder) + "/" + name + ".png", int(display.Size().x),
                      int(display.Size().y), pixels);
+    }
+
+    /// Taps an object of the main canvas at its centre, as a finger does, and lets the game run
+    /// on a little; fails when it is missing or something covers it.
+    void Tap(std::string_view path) {
+        const Ref<SceneObject> object = Service<UIService>::Get()->Object().Find(path);
+        ASSERT_TRUE(object) << path;
+        UISystem::Get().UpdateLayout();
+        const Vector2 centre = object->Get<RectTransform>()->ScreenRect().Center();
+        SceneObject* hit = UISystem::Get().HitTest(centre);
+        ASSERT_TRUE(hit && (hit == object.Get() || hit->IsDescendantOf(*object)))
+            << path << " is covered by " << (hit ? hit->Path() : "nothing");
+        Input::Get().Press(1, centre);
+        RunFrames(2);
+        Input::Get().Release(1, centre);
+        RunFrames(30);
+    }
+
+    /// One finger from `fromX` to `toX` at height `y`, in screen pixels from the bottom left.
+    void Swipe(float fromX, float toX, float y) {
+        Input::Get().Press(1, {fromX, y});
+        RunFrames(1);
+        for (int step = 1; step <= 8; ++step) {
+            Input::Get().Move(1, {Lerp(fromX, toX, float(step) / 8), y});
+            RunFrames(1);
+        }
+        Input::Get().Release(1, {toX, y});
+        RunFrames(40);
     }
 
     /// From the top left, as fractions of the picture's size.

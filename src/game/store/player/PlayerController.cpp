@@ -1,7 +1,10 @@
 #include "game/store/player/PlayerController.h"
 
+#include "engine/base/Log.h"
 #include "game/core/Service.h"
 #include "game/economy/CatalogCharacterConfig.h"
+#include "game/economy/EconomyService.h"
+#include "game/economy/inventory/ClientInventory.h"
 #include "game/store/characters/Character.h"
 #include "game/store/core/GameHooks.h"
 #include "game/store/player/XYInputHandler.h"
@@ -17,7 +20,6 @@ VORLAN_COMPONENT(PlayerController);
 void PlayerController::Describe(Fields& fields) {
     fields("character", _character);
     fields("defaultCharacter", _defaultCharacter);
-    fields("ownedCharacters", _ownedCharacters);
 }
 
 void PlayerController::OnCreate() {
@@ -75,16 +77,34 @@ void PlayerController::PostTryEnableOnlineMode() {
     if (!_character)
         return;
     _character->Init(true, "You");
-    // A saved character that the player does not own falls back to the default one.
-    const CatalogCharacterConfig* wear = _defaultCharacter;
-    if (const ClientServerShared::ProfileEntityData* record = GameHooks::EntityData();
-        record && record->EquipedCharacter)
-        for (const Asset<CatalogCharacterConfig>& owned : _ownedCharacters)
-            if (owned && owned->ItemId == *record->EquipedCharacter)
-                wear = owned;
-    if (wear)
+    if (const CatalogCharacterConfig* wear = WornCharacter())
         _character->EquipItem(*wear);
     _character->SetAsMoveable();
+}
+
+const CatalogCharacterConfig* PlayerController::WornCharacter() const {
+    ClientInventory* inventory = EconomyService::Inventory();
+    if (!inventory)
+        return _defaultCharacter;
+    ClientInventoryCharacters& characters = inventory->CharactersInventory();
+    // The saved choice when it is still owned, else the first owned character: a record that
+    // names a character the player no longer has must not leave the player without a body.
+    std::vector<InventoryItem*> worn = characters.GetEquipedItems();
+    if (worn.empty()) {
+        const ClientServerShared::ProfileEntityData* record = GameHooks::EntityData();
+        if (record && record->EquipedCharacter)
+            Log::Error("The saved character '{}' is not owned, another is worn",
+                       *record->EquipedCharacter);
+        worn = characters.GetAll();
+    }
+    for (const InventoryItem* item : worn)
+        if (auto* config =
+                dynamic_cast<const CatalogCharacterConfig*>(&item->GetCatalogBaseConfig());
+            config && config->Prefab) {
+            Log::Info("The player wears {}", config->ItemId);
+            return config;
+        }
+    return _defaultCharacter;
 }
 
 } // namespace Vorlan

@@ -19,7 +19,8 @@ public:
     bool MovementLocked() const { return _movementLocked; }
     void SetMovementLocked(bool locked) { _movementLocked = locked; }
 
-    /// Finishes the character at the end of start-up: its name, the outfit it wears, its body.
+    /// Finishes the character at the end of start-up: its name, the owned character it wears,
+    /// its body.
     void PostTryEnableOnlineMode() override;
     SceneObject* CharacterObject() const override;
     void FaceDirection(Vector3 direction) override;
@@ -35,12 +36,14 @@ protected:
     void PhysicsUpdate() override;
 
 private:
+    /// The saved choice of the characters the player owns.
+    const CatalogCharacterConfig* WornCharacter() const;
+
     Ref<class Character> _character;
     bool _movementLocked = false;
-    /// Worn when the saved character is not one the player owns.
+    /// Worn when the player owns no character that could be worn, which a sound start-up never
+    /// leaves behind.
     Asset<CatalogCharacterConfig> _defaultCharacter;
-    /// The characters a player owns from the start.
-    std::vector<Asset<CatalogCharacterConfig>> _ownedCharacters;
     Ref<XYInputHandler> _inputHandler;
     Vector3 _startPosition;
     Quaternion _startRotation;

@@ -1,0 +1,40 @@
+#include "game/economy/equipment/EquipmentCharacterDisplay.h"
+
+#include "engine/ui/Text.h"
+#include "game/core/Service.h"
+#include "game/economy/CatalogCharacterConfig.h"
+#include "game/economy/equipment/EquipmentRTEnviroment.h"
+#include "game/world/GameController.h"
+
+namespace Vorlan {
+
+VORLAN_COMPONENT(EquipmentCharacterDisplay);
+
+void EquipmentCharacterDisplay::Describe(Fields& fields) {
+    fields("characterNameText", _characterNameText);
+}
+
+void EquipmentCharacterDisplay::Init() {
+    _gameController = Service<GameController>::Get();
+    _rtEnviroment = EquipmentRTEnviroment::Registered();
+}
+
+void EquipmentCharacterDisplay::ShowCharacter(const CatalogCharacterConfig& config) {
+    _activeCharacterConfig = &config;
+    if (_characterNameText)
+        _characterNameText->SetText(config.DisplayName);
+    if (_rtEnviroment)
+        _rtEnviroment->ShowCharacter(config);
+}
+
+void EquipmentCharacterDisplay::RenderEquipmentMenu(bool on) {
+    if (_rtEnviroment)
+        _rtEnviroment->Object().SetActive(on);
+}
+
+void EquipmentCharacterDisplay::SpinBy(float canvasUnits) {
+    if (_rtEnviroment)
+        _rtEnviroment->SpinBy(canvasUnits);
+}
+
+} // namespace Vorlan

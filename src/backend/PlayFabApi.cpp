@@ -1,4 +1,5 @@
 #include "backend/PlayFabCalls.h"
+#include "backend/social/RoomsAndGroups.h"
 
 #include "engine/base/Log.h"
 
@@ -25,7 +26,8 @@ namespace {
 const std::vector<PlayFabCall>& AllCalls() {
     static const std::vector<PlayFabCall> calls = [] {
         std::vector<PlayFabCall> all = AccountCalls();
-        for (const std::vector<PlayFabCall>& part : {DataCalls(), SocialCalls()})
+        for (const std::vector<PlayFabCall>& part :
+             {DataCalls(), SocialCalls(), GroupCalls(), RoomCalls()})
             all.insert(all.end(), part.begin(), part.end());
         all.push_back({"CloudScript/ExecuteFunction", &ExecuteFunction});
         return all;
@@ -35,7 +37,7 @@ const std::vector<PlayFabCall>& AllCalls() {
 
 bool IsPlayFabPath(std::string_view path) {
     for (std::string_view prefix :
-         {"/Client/", "/Profile/", "/Object/", "/Group/", "/CloudScript/"})
+         {"/Client/", "/Profile/", "/Object/", "/Group/", "/CloudScript/", "/Rooms/"})
         if (path.starts_with(prefix))
             return true;
     return false;

@@ -126,21 +126,68 @@ void ClansService::SetClanForLocalPlayer(const VorlanClan& clan) {
 }
 
 void ClansService::FindClanOfLocalPlayer(Callback<> onDone) {
-    const Json request = {
-        {"Entity", {{"Id", ClientPlayerInfo::TitlePlayerID()}, {"Type", "title_player_account"}}}};
-    BackendCalls::CallPlayFab("Group/ListMembership", request, "PlayfabRequest: ListMembership",
+    const Json entity = {{"Id", ClientPlayerInfo::TitlePlayerID()},
+                         {"Type", "title_player_account"}};
+    GetGroupMemberships(entity,
+                        {this,
+                         [this, onDone](const Json& result) {
+                             const Json* groups = result.Find("Groups");
+                             if (groups && groups->IsArray() && !groups->Items().empty()) {
+                                 const VorlanClan clan = VorlanClan::FromGroup(groups->Items()[0]);
+                                 _clanCache.try_emplace(clan.ClanID(), clan);
+                                 SetClanForLocalPlayer(clan);
+                             }
+                             onDone();
+                         }},
+                        {this, [onDone](const PlayFab::Error&) { onDone(); }});
+}
+
+void ClansService::GetGroupMemberships(const Json& entityKey, Callback<const Json&> onComplete,
+                                       OnGroupFailure onFailure) {
+    BackendCalls::CallPlayFab("Group/ListMembership", {{"Entity", entityKey}},
+                              "PlayfabRequest: ListMembership", onComplete, onFailure);
+}
+
+void ClansService::AddMemberToClan(const std::string& clanID, Callback<> onComplete,
+                                   OnGroupFailure onFailure) {
+    const Json request = {{"Group", {{"Id", clanID}, {"Type", "group"}}},
+                          {"Members", Json::Array({{{"Id", ClientPlayerInfo::TitlePlayerID()},
+                                                    {"Type", "title_player_account"}}})}};
+    BackendCalls::CallPlayFab("Group/AddMembers", request, "PlayfabRequest: AddMembers",
                               {this,
-                               [this, onDone](const Json& result) {
-                                   const Json* groups = result.Find("Groups");
-                                   if (groups && groups->IsArray() && !groups->Items().empty()) {
-                                       const VorlanClan clan =
-                                           VorlanClan::FromGroup(groups->Items()[0]);
-                                       _clanCache.try_emplace(clan.ClanID(), clan);
-                                       SetClanForLocalPlayer(clan);
-                                   }
-                                   onDone();
+                               [clanID, onComplete](const Json&) {
+                                   Log::Error("Joined clan success = {}", clanID);
+                                   onComplete();
                                }},
-                              {this, [onDone](const PlayFab::Error&) { onDone(); }});
+                              onFailure);
+}
+
+void ClansService::ApplyToClan(const std::string& clanID, Callback<> onComplete,
+                               OnGroupFailure onFailure) {
+    BackendCalls::CallPlayFab("Group/ApplyToGroup",
+                              {{"Group", {{"Id", clanID}, {"Type", "group"}}}},
+                              "PlayfabRequest: ApplyToGroup",
+                              {this,
+                               [clanID, onComplete](const Json&) {
+                                   Log::Error("Applied to clan = {}", clanID);
+                                   onComplete();
+                               }},
+                              onFailure);
+}
+
+void ClansService::GetClanGroupData(const std::string& clanID, Callback<const Json&> onComplete,
+                                    OnGroupFailure onFailure) {
+    BackendCalls::CallPlayFab(
+        "Client/GetSharedGroupData", {{"SharedGroupId", clanID}, {"GetMembers", true}},
+        "PlayfabRequest: GetSharedGroupData",
+        {this,
+         [onComplete](const Json& result) {
+             const Json* members = result.Find("Members");
+             Log::Error("Got clan result, members = {}",
+                        members && members->IsArray() ? members->Items().size() : 0);
+             onComplete(result);
+         }},
+        onFailure);
 }
 
 bool ClansService::GetClanFromCache(const std::string& clanID,

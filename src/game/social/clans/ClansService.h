@@ -29,6 +29,20 @@ public:
     void FindClanOfLocalPlayer(Callback<> onDone);
     const std::optional<VorlanClan>& PlayerClan() const { return _playerClan; }
 
+    // Group calls made directly, which nothing in the game uses yet.
+    using OnGroupFailure = Callback<const PlayFab::Error&>;
+    /// The groups that an entity ({"Id", "Type"}) belongs to, as the backend lists them.
+    void GetGroupMemberships(const Json& entityKey, Callback<const Json&> onComplete,
+                             OnGroupFailure onFailure);
+    /// Adds the local player to the clan as a member.
+    void AddMemberToClan(const std::string& clanID, Callback<> onComplete,
+                         OnGroupFailure onFailure);
+    /// Asks the clan to take the local player in.
+    void ApplyToClan(const std::string& clanID, Callback<> onComplete, OnGroupFailure onFailure);
+    /// The clan's shared data with its members.
+    void GetClanGroupData(const std::string& clanID, Callback<const Json&> onComplete,
+                          OnGroupFailure onFailure);
+
     /// True when the clan was known (and `onSuccess` ran at once); false while it is fetched.
     bool GetClanFromCache(const std::string& clanID, Callback<const VorlanClan&> onSuccess,
                           OnFailure onFailure);

@@ -106,14 +106,21 @@ Routine EquipmentRTEnviroment::CreateAndShowCharacter(const CatalogCharacterConf
     const Ref<Outfit> outfit = model.Get<Outfit>();
     model.SetLocalPosition({});
     model.SetLocalRotation({});
-    const Layer layer = Layer::Named("EquipmentRT");
-    for (SceneObject* part : model.Subtree())
-        part->SetLayer(layer);
+    PutOnStageLayer(model);
     model.SetLocalScale(0.9f);
     Tween::Scale(model, 1, 0.4f).SetEase(Ease::OutBack);
     co_await NextFrame();
+    // The outfit starts by switching its ragdoll off, which puts it back on the default layer.
+    if (copy)
+        PutOnStageLayer(*copy);
     if (outfit)
         outfit->JustEquiped();
+}
+
+void EquipmentRTEnviroment::PutOnStageLayer(SceneObject& model) {
+    const Layer layer = Layer::Named("EquipmentRT");
+    for (SceneObject* part : model.Subtree())
+        part->SetLayer(layer);
 }
 
 void EquipmentRTEnviroment::SpinBy(float canvasUnits) {

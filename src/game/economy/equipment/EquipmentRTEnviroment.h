@@ -46,6 +46,8 @@ private:
     Routine ShowEquipmentScreen();
     Routine CreateAndShowCharacter(const CatalogCharacterConfig* config);
     void OnCharacterFailed(const std::exception& error);
+    /// Only the stage's camera draws the "EquipmentRT" layer.
+    static void PutOnStageLayer(SceneObject& model);
 
     Ref<BasicCamera> _camera;
     Asset<CameraConfig> _defaultCameraConfig;

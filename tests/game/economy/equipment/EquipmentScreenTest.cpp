@@ -121,7 +121,18 @@ TEST_F(EquipmentScreenTest, TheCardsShowWhatIsOwnedAndThePreviewShowsTheWornChar
     const float rested = holder->LocalRotation().EulerAngles().y;
     RunFrames(10);
     EXPECT_NEAR(DeltaAngle(rested, holder->LocalRotation().EulerAngles().y), 0, 0.01f);
-    EXPECT_FALSE(camera->targetTexture->ReadPixels().empty());
+    // The character is drawn: the stage looks different without it.
+    Picture("equipment-screen-turned");
+    const std::vector<uint8_t> withCharacter = camera->targetTexture->ReadPixels();
+    holder->SetActive(false);
+    engine->Draw();
+    const std::vector<uint8_t> without = camera->targetTexture->ReadPixels();
+    holder->SetActive(true);
+    ASSERT_EQ(withCharacter.size(), without.size());
+    size_t differ = 0;
+    for (size_t at = 0; at < without.size(); at += 4)
+        differ += std::abs(int(withCharacter[at]) - int(without[at])) > 30;
+    EXPECT_GT(differ, without.size() / 4 / 100) << "the character covers a part of it";
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

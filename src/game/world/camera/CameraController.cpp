@@ -14,6 +14,7 @@
 
 namespace Vorlan {
 
+VORLAN_COMPONENT(CameraController);
 VORLAN_COMPONENT(MainCameraController);
 VORLAN_COMPONENT(CameraConfigVolume);
 

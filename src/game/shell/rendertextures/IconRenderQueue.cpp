@@ -26,8 +26,9 @@ Picture Downsampled(const Picture& picture, int factor) {
             uint32_t r = 0, g = 0, b = 0, a = 0;
             for (int dy = 0; dy < factor; ++dy)
                 for (int dx = 0; dx < factor; ++dx) {
-                    const uint8_t* p = &picture.rgba[size_t(y * factor + dy) * stride +
-                                                     size_t(x * factor + dx) * 4];
+                    const uint8_t* p =
+                        &picture
+                             .rgba[size_t(y * factor + dy) * stride + size_t(x * factor + dx) * 4];
                     r += p[0] * p[3], g += p[1] * p[3], b += p[2] * p[3], a += p[3];
                 }
             uint8_t* q = &out.rgba[(size_t(y) * size_t(out.width) + size_t(x)) * 4];

@@ -46,6 +46,8 @@ public:
 
     /// Attaches the relation from a friend record, replacing any earlier one.
     void SetFriendData(const Json& friendInfo);
+    /// The player is no longer in the local player's friend lists.
+    void ClearFriendData() { _playerFriend.reset(); }
     void UpdateAvatarURL(std::string avatarURL) { _avatarURL = std::move(avatarURL); }
     void SetClan(std::string clanID);
     void LeftClan();

@@ -30,8 +30,25 @@ std::string Text(const Json& record, std::string_view key) {
     return value && value->IsString() ? value->AsString() : std::string();
 }
 
+/// Takes the player out of the list. The profile may still be on a screen, or held by the cache:
+/// it no longer claims a relation that has ended.
 void RemoveByMasterID(std::vector<VorlanProfilePtr>& list, const std::string& masterID) {
-    std::erase_if(list, [&](const VorlanProfilePtr& p) { return p->MasterPlayerID() == masterID; });
+    std::erase_if(list, [&](const VorlanProfilePtr& p) {
+        if (p->MasterPlayerID() != masterID)
+            return false;
+        p->ClearFriendData();
+        return true;
+    });
+}
+
+void RemoveByMasterID(std::map<std::string, VorlanProfilePtr>& friends,
+                      const std::string& masterID) {
+    std::erase_if(friends, [&](const auto& entry) {
+        if (entry.second->MasterPlayerID() != masterID)
+            return false;
+        entry.second->ClearFriendData();
+        return true;
+    });
 }
 
 bool HasMasterID(const std::vector<VorlanProfilePtr>& list, const std::string& masterID) {
@@ -282,7 +299,9 @@ void ClientPlayerFriends::AcceptFriendInvite(const std::string& friendID, Callba
                  [&](const VorlanProfilePtr& p) { return p->MasterPlayerID() == friendID; });
              if (invite != _unconfirmedFriends.end()) {
                  const VorlanProfilePtr profile = *invite;
-                 RemoveByMasterID(_unconfirmedFriends, friendID);
+                 std::erase_if(_unconfirmedFriends, [&](const VorlanProfilePtr& p) {
+                     return p->MasterPlayerID() == friendID;
+                 });
                  if (PlayerFriend* friendData = profile->GetPlayerFriend())
                      friendData->UpdateFriendStatus(FriendStatus::Friend);
                  _friends[profile->TitlePlayerID()] = profile;
@@ -301,7 +320,15 @@ void ClientPlayerFriends::AcceptFriendInvite(const std::string& friendID, Callba
 
 void ClientPlayerFriends::RejectFriendRequest(const std::string& friendID, Callback<> onSuccess,
                                               OnFailure onFailure) {
-    CallFriendFunction("RejectFriendRequest", "RejectFriendRequest", friendID, onSuccess,
+    // The invite leaves the list at once: a row or popup that still offered to accept it would
+    // be wrong until the next refresh.
+    CallFriendFunction("RejectFriendRequest", "RejectFriendRequest", friendID,
+                       {this,
+                        [this, friendID, onSuccess] {
+                            RemoveByMasterID(_unconfirmedFriends, friendID);
+                            OnFriendsRefreshed.Raise();
+                            onSuccess();
+                        }},
                        onFailure);
 }
 
@@ -310,9 +337,7 @@ void ClientPlayerFriends::RemoveFriend(const std::string& friendID, Callback<> o
     CallFriendFunction("RemoveFriend", "RemoveFriend", friendID,
                        {this,
                         [this, friendID, onSuccess] {
-                            std::erase_if(_friends, [&](const auto& entry) {
-                                return entry.second->MasterPlayerID() == friendID;
-                            });
+                            RemoveByMasterID(_friends, friendID);
                             if (const Ref<MessagingService> messaging =
                                     Service<MessagingService>::Get())
                                 messaging->GetMessageSender().NotifyPlayerOfFriendRemoved(friendID);
@@ -339,8 +364,7 @@ void ClientPlayerFriends::RemoveBlockedUserFromLists(const VorlanProfile& player
     // The player may be in no list at all, say when blocked from a clan chat.
     RemoveByMasterID(_pendingFriends, masterID);
     RemoveByMasterID(_unconfirmedFriends, masterID);
-    std::erase_if(_friends,
-                  [&](const auto& entry) { return entry.second->MasterPlayerID() == masterID; });
+    RemoveByMasterID(_friends, masterID);
     OnFriendsRefreshed.Raise();
 }
 

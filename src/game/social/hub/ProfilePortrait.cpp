@@ -1,0 +1,32 @@
+#include "game/social/hub/ProfilePortrait.h"
+
+#include "engine/ui/Image.h"
+
+#include <numeric>
+
+namespace Vorlan {
+
+VORLAN_COMPONENT(ProfilePortrait);
+
+void ProfilePortrait::Describe(Fields& fields) {
+    fields("portraits", _portraits);
+    fields("backdrops", _backdrops);
+    fields("face", _face);
+    fields("backdrop", _backdrop);
+}
+
+void ProfilePortrait::Init(const VorlanProfilePtr& profile) {
+    if (!profile)
+        return;
+    // A sum of the id's characters is stable across runs and machines, unlike std::hash.
+    const std::string& id = profile->MasterPlayerID();
+    const size_t seed = std::accumulate(id.begin(), id.end(), size_t(0), [](size_t sum, char c) {
+        return sum * 31 + static_cast<unsigned char>(c);
+    });
+    if (_face && !_portraits.empty())
+        _face->SetSprite(_portraits[seed % _portraits.size()]);
+    if (_backdrop && !_backdrops.empty())
+        _backdrop->SetColor(_backdrops[(seed / 7) % _backdrops.size()]);
+}
+
+} // namespace Vorlan

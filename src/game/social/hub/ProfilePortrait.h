@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/online/profile/VorlanProfile.h"
+
+#include "engine/content/Assets.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace Vorlan {
+
+class Image;
+class Sprite;
+
+/// A player's face in a round frame: one of the bakery's portraits and a backdrop colour, both
+/// picked from the player's id, so that one player always looks the same.
+class ProfilePortrait : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Init(const VorlanProfilePtr& profile);
+
+private:
+    std::vector<Asset<Sprite>> _portraits;
+    std::vector<Color> _backdrops;
+    Ref<Image> _face;
+    Ref<Image> _backdrop;
+};
+
+} // namespace Vorlan

@@ -61,9 +61,9 @@ void IncentiveTextManager::Describe(Fields& fields) {
 void IncentiveTextManager::OnCreate() { Service<IncentiveTextManager>::Register(this, true); }
 void IncentiveTextManager::OnDestroy() { Service<IncentiveTextManager>::Unregister(this); }
 
-void IncentiveTextManager::ShowFever(const std::string& lowerText) {
+void IncentiveTextManager::ShowFever(const std::string& lowerText, float seconds) {
     if (const Ref<IncentiveTextManager> manager = Service<IncentiveTextManager>::Get()) {
-        manager->ShowFeverIncentive(lowerText);
+        manager->ShowFeverIncentive(lowerText, seconds);
         if (manager->_confetti)
             Visuals::PlayEffect(*manager->_confetti);
     }
@@ -99,9 +99,9 @@ void IncentiveTextManager::ShowTextIncentiveCombo(int combo) {
                       Clamp(float(combo) * 0.15f + 0.9f, 1, 1.6f));
 }
 
-void IncentiveTextManager::ShowFeverIncentive(const std::string& lowerText) {
+void IncentiveTextManager::ShowFeverIncentive(const std::string& lowerText, float seconds) {
     if (_feverIncentive)
-        ShowIncentive(*_feverIncentive, "", lowerText, 1);
+        ShowIncentive(*_feverIncentive, "", lowerText, 1, seconds);
 }
 
 void IncentiveTextManager::ShowFeverIncentiveCombo(int combo) {
@@ -121,7 +121,8 @@ void IncentiveTextManager::ShowKillIncentive(int points) {
 }
 
 void IncentiveTextManager::ShowIncentive(IncentiveText& widget, const std::string& upperText,
-                                         const std::string& lowerText, float scaleMultiplier) {
+                                         const std::string& lowerText, float scaleMultiplier,
+                                         float seconds) {
     for (const Ref<IncentiveText>& each :
          {_incentive, _textIncentive, _feverIncentive, _comboIncentive, _killIncentive})
         if (each)
@@ -134,21 +135,25 @@ void IncentiveTextManager::ShowIncentive(IncentiveText& widget, const std::strin
         Quaternion::Euler({0, 0, Random::Range(-kRandomRotationMax, kRandomRotationMax)}));
     object.SetLocalScale(1.4f * scaleMultiplier);
     const Ref<IncentiveText> shown = &widget;
-    Tween::Scale(object, scaleMultiplier, 0.8f)
+    const float hold = std::max(0.f, seconds - kBounceInSeconds - kFadeOutSeconds);
+    Tween::Scale(object, scaleMultiplier, kBounceInSeconds)
         .SetEase(Ease::OutBounce)
         .SetId("IncentiveTextBounceIn")
-        .OnComplete({this, [this, shown] {
+        .OnComplete({this, [this, shown, hold] {
                          if (shown)
-                             FadeOutText(*shown);
+                             FadeOutText(*shown, hold);
                      }});
 }
 
-void IncentiveTextManager::FadeOutText(IncentiveText& widget) {
+void IncentiveTextManager::FadeOutText(IncentiveText& widget, float delay) {
     const Ref<IncentiveText> fading = &widget;
-    Tween::Value(widget, 1.f, 0.f, 0.6f, [fading](float alpha) {
-        if (fading)
-            fading->SetAlpha(alpha);
-    }).SetId("IncentiveTextFadeOut");
+    Tween::Value(widget, 1.f, 0.f, kFadeOutSeconds,
+                 [fading](float alpha) {
+                     if (fading)
+                         fading->SetAlpha(alpha);
+                 })
+        .SetId("IncentiveTextFadeOut")
+        .SetDelay(delay);
 }
 
 } // namespace Vorlan

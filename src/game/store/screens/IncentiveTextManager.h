@@ -36,20 +36,25 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Shows a fever praise on the running game's manager, when there is one.
-    static void ShowFever(const std::string& lowerText);
+    /// Seconds that a praise takes to bounce in, and then to fade out.
+    static constexpr float kBounceInSeconds = 0.8f, kFadeOutSeconds = 0.6f;
+
+    /// Shows a fever praise on the running game's manager, when there is one. A praise lasts
+    /// `seconds` in all, and never less than its bounce and fade.
+    static void ShowFever(const std::string& lowerText, float seconds = 0);
 
     std::string GetIncentiveText(int points) const;
     void ShowIncentive();
     void ShowTextIncentive(const std::string& lowerText);
     void ShowTextIncentiveCombo(int combo);
-    void ShowFeverIncentive(const std::string& lowerText);
+    void ShowFeverIncentive(const std::string& lowerText, float seconds = 0);
     void ShowFeverIncentiveCombo(int combo);
     void ShowComboIncentive(int combo);
     void ShowKillIncentive(int points);
     void ShowIncentive(IncentiveText& widget, const std::string& upperText,
-                       const std::string& lowerText, float scaleMultiplier);
-    void FadeOutText(IncentiveText& widget);
+                       const std::string& lowerText, float scaleMultiplier, float seconds = 0);
+    /// Fades the praise out, after it has held still for `delay` seconds.
+    void FadeOutText(IncentiveText& widget, float delay = 0);
 
 protected:
     void OnCreate() override;

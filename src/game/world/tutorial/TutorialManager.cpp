@@ -25,6 +25,9 @@ VORLAN_COMPONENT(MoveHand);
 
 namespace {
 
+/// How long the camera holds on the first customer, under its cheer.
+constexpr float FirstCustomerSeconds = 3;
+
 bool MainMenuShowing() {
     const Ref<UIService> ui = Service<UIService>::Get();
     const Ref<MainTabMenu> menu = ui ? ui->MainTabMenu() : nullptr;
@@ -185,10 +188,11 @@ Routine TutorialManager::TutorialStage4Routine() {
         co_await WaitUntil(
             [&first, line] { return !first || first->Object().Position().z <= line; });
     }
-    IncentiveTextManager::ShowFever("First Customer");
+    // The cheer lasts as long as the camera holds on the customer.
+    IncentiveTextManager::ShowFever("First Customer", FirstCustomerSeconds);
     if (_stage4CameraVolume && first && first->Character())
         _stage4CameraVolume->SetTargetTransform(&first->Character()->Object());
-    co_await WaitSeconds(3);
+    co_await WaitSeconds(FirstCustomerSeconds);
     if (_stage4CameraVolume)
         _stage4CameraVolume->SetTargetTransform(target);
     SwitchVolume(_stage4CameraVolume, false);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "game/economy/CatalogCharacterConfig.h"
+#include "game/store/config/FoundConfig.h"
 
 namespace Vorlan {
 
@@ -33,7 +34,9 @@ CatalogCharacterConfig* AIConfig::GetRandomOutfit() const {
 
 void AIConfig::GenerateNewID() { ID = Random::Guid(); }
 
-AllAIConfig& AllAIConfig::Get() { return Assets::Load<AllAIConfig>("AllAIConfig"); }
+AllAIConfig& AllAIConfig::Get() {
+    return FoundConfig<AllAIConfig, &ConfigFinder::AllAIConfig<AllAIConfig>>();
+}
 
 void AllAIConfig::Describe(Fields& fields) {
     fields("AICustomerConfig", AICustomerConfig);

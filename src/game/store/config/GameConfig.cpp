@@ -1,12 +1,15 @@
 #include "game/store/config/GameConfig.h"
 
 #include "game/economy/CatalogCharacterConfig.h"
+#include "game/store/config/FoundConfig.h"
 
 namespace Vorlan {
 
 VORLAN_CONFIG(GameConfig);
 
-GameConfig& GameConfig::Get() { return Assets::Load<GameConfig>("GameConfig"); }
+GameConfig& GameConfig::Get() {
+    return FoundConfig<GameConfig, &ConfigFinder::GameConfig<GameConfig>>();
+}
 
 void GameConfig::Describe(Fields& fields) {
     fields("ShowTimer", ShowTimer);

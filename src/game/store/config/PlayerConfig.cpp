@@ -1,10 +1,13 @@
 #include "game/store/config/PlayerConfig.h"
 
+#include "game/store/config/FoundConfig.h"
 namespace Vorlan {
 
 VORLAN_CONFIG(PlayerConfig);
 
-PlayerConfig& PlayerConfig::Get() { return Assets::Load<PlayerConfig>("PlayerConfig"); }
+PlayerConfig& PlayerConfig::Get() {
+    return FoundConfig<PlayerConfig, &ConfigFinder::PlayerConfig<PlayerConfig>>();
+}
 
 void PlayerConfig::Describe(Fields& fields) {
     fields("PlayerSpeed", PlayerSpeed);

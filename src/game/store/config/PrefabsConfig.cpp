@@ -2,6 +2,7 @@
 
 #include "game/store/agents/CustomerAI.h"
 #include "game/store/agents/WorkerAI.h"
+#include "game/store/config/FoundConfig.h"
 #include "game/store/items/CombinedWorldItem.h"
 #include "game/store/items/RequiredItemUI.h"
 
@@ -9,7 +10,9 @@ namespace Vorlan {
 
 VORLAN_CONFIG(PrefabsConfig);
 
-PrefabsConfig& PrefabsConfig::Get() { return Assets::Load<PrefabsConfig>("PrefabsConfig"); }
+PrefabsConfig& PrefabsConfig::Get() {
+    return FoundConfig<PrefabsConfig, &ConfigFinder::PrefabsConfig<PrefabsConfig>>();
+}
 
 void PrefabsConfig::Describe(Fields& fields) {
     fields("CharacterPrefab", CharacterPrefab);

@@ -171,8 +171,17 @@ TEST_F(StorePlayTest, ANewPlayerFinishesTheTutorialAndEarnsByTouchesAlone) {
     ASSERT_TRUE(WalkVia({{1.75f, -8.6f}, {4.7f, -8.6f}, {4.7f, 3.0f}, {-0.3f, 3.3f}}));
     Wait(4);
     Picture("store-serving");
-    // Customers pay with cash on the tray.
-    Wait(25);
+    // Customers pay with cash on the tray. The one kiosk sees no more of them at once than it
+    // serves.
+    const CustomerManager& customers = *Shop().CustomerManager();
+    int mostInService = 0;
+    for (int second = 0; second < 25; ++second) {
+        Wait(1);
+        mostInService = std::max(mostInService, customers.CustomersInService());
+    }
+    EXPECT_EQ(customers.CustomerCapacity(), CustomerManager::CustomersPerKiosk);
+    EXPECT_GT(mostInService, 1);
+    EXPECT_LE(mostInService, CustomerManager::CustomersPerKiosk);
     ASSERT_TRUE(WalkVia({{4.4f, 4.3f}}));
     Wait(1.2f);
     Picture("store-coins-flying");

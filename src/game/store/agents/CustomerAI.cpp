@@ -155,7 +155,8 @@ void CustomerManager::Tick() {
     if (_store->FactoryManager() && _store->FactoryManager()->OutputPotentialPerSecond() > 0)
         _customerSpawnRate = 1 / _store->FactoryManager()->OutputPotentialPerSecond();
     std::erase_if(_customers, [](const Ref<CustomerAI>& customer) { return !customer; });
-    if (TimeSinceLastCustomerSpawned() > _customerSpawnRate && _customers.size() < MaxCustomers)
+    if (TimeSinceLastCustomerSpawned() > _customerSpawnRate &&
+        int(_customers.size()) < MaxCustomers && CustomersInService() < CustomerCapacity())
         SpawnNewCustomer();
     std::erase_if(_collectionQueue, [](const Ref<CustomerAI>& customer) { return !customer; });
     if (!_collectionQueue.empty() && _collectionStack && _collectionStack->HasItems() &&
@@ -165,6 +166,18 @@ void CustomerManager::Tick() {
         _collectionQueue.pop_front();
         customer->CollectFood(*_collectionStack);
     }
+}
+
+int CustomerManager::CustomerCapacity() const {
+    const Ref<SelfServiceArea> area = _store ? _store->SelfServiceArea() : nullptr;
+    const int kiosks = area ? area->KiosksBuiltCount() : 0;
+    return std::min(MaxCustomers, kiosks * CustomersPerKiosk);
+}
+
+int CustomerManager::CustomersInService() const {
+    return int(std::count_if(_customers.begin(), _customers.end(), [](const Ref<CustomerAI>& c) {
+        return c && c->CurrentStage() != CustomerAI::Stage::Leaving;
+    }));
 }
 
 CustomerAI* CustomerManager::SpawnNewCustomer() {

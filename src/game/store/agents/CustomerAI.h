@@ -32,6 +32,9 @@ private:
 class CustomerManager : public Component {
 public:
     static constexpr int MaxCustomers = 20;
+    /// Customers in the store for each built kiosk: two ordering at it, and the few who wait
+    /// for it or for their product. More would only crowd a line that cannot serve them.
+    static constexpr int CustomersPerKiosk = 5;
 
     void Describe(Fields& fields) override;
     Ref<ItemStack> CollectionStack() const { return _collectionStack; }
@@ -42,6 +45,10 @@ public:
     float CustomerCount() const { return float(_customers.size()); }
     float CustomerSpawnRate() const { return _customerSpawnRate; }
     bool IsQueueForCollection() const;
+    /// How many customers the built kiosks serve at once, at most `MaxCustomers`.
+    int CustomerCapacity() const;
+    /// Customers on their way to a kiosk or to their product, not those already leaving.
+    int CustomersInService() const;
 
     void Init(class Store& store);
     CustomerAI* SpawnNewCustomer();

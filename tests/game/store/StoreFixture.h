@@ -14,10 +14,6 @@ protected:
         for (const char* type : {"GameConfig", "PlayerConfig", "PrefabsConfig", "AllAIConfig"})
             WriteContent(std::string("config/") + type + ".json",
                          std::string(R"({"type": ")") + type + R"("})");
-        // The store reaches its configs through the finder, as the shipped content has them.
-        WriteContent("config/ConfigFinder.json", R"({"type": "ConfigFinder",
-            "gameConfig": "GameConfig", "playerConfig": "PlayerConfig",
-            "prefabsConfig": "PrefabsConfig", "allAIConfig": "AllAIConfig"})");
         for (const char* good : {"Bun", "Jam"})
             WriteContent(std::string("templates/test/") + good + ".json",
                          std::string(R"({"name": ")") + good + R"(", "tag": "WorldItem",

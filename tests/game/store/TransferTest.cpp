@@ -46,6 +46,29 @@ protected:
     Character* player;
 };
 
+TEST_F(TransferTest, AKinematicWorkerAtItsStopTradesThroughItsMagnetOnlyWhileAllowed) {
+    // As a hired worker walks: kinematic, passing through other characters. The physics reports
+    // the pallet to it through its magnet's trigger alone.
+    LoadScene("Worker", R"({"objects": [
+        {"name": "Worker", "layer": "Character", "position": [1, 0.5, 1.6],
+         "Rigidbody": {}, "CapsuleCollider": {"radius": 0.3, "height": 1.4},
+         "CharacterMovementDirectional": {},
+         "Character": {"heldItemStack": "WorkerHand", "characterMagnet": "Magnet"},
+         "children": [{"name": "WorkerHand", "ItemStack": {}},
+                      {"name": "Magnet", "CharacterMagnet": {},
+                       "SphereCollider": {"isTrigger": true, "radius": 1.2}}]}]})");
+    Character& worker = Find<Character>("Worker");
+    worker.Init(false, "Worker");
+    worker.SetCollideWithOtherObjects(false);
+    worker.SetCanUseOwnStack(false);
+    Fill("Pallet", "Bun", 6);
+    RunSeconds(2);
+    EXPECT_EQ(worker.HeldItemStack()->ItemsInStack(), 0) << "not while walking its route";
+    worker.SetCanUseOwnStack(true);
+    RunSeconds(1.5f);
+    EXPECT_GE(worker.HeldItemStack()->ItemsInStack(), 3);
+}
+
 TEST_F(TransferTest, AStillPlayerFillsTheBasketOneItemAtATimeUpToTheLimit) {
     Fill("Pallet", "Bun", 12);
     StandBy("Pallet", 0.95f);

@@ -112,13 +112,12 @@ Routine WorkerAI::VisitStackRoutine(Ref<ItemStack> stack, bool collecting) {
     Routine walk = MoveToStackRoutine(stack);
     co_await walk;
     co_await WaitSeconds(0.5f);
+    // Standing at its stop, the worker trades by the character's own rule, through its magnet's
+    // trigger, until its hand has been quiet for a while.
     _character->SetCanUseOwnStack(true);
-    // The worker trades by the character's own rule, applied here to the stack of its stop each
-    // frame, so that a stop is served whatever else the worker's magnet reaches.
     const Ref<ItemStack> hand = _character->HeldItemStack();
     const double arrived = Time::Now();
     while (stack && hand) {
-        _character->TransferWith(stack->Object());
         const float quiet =
             collecting ? hand->TimeSinceLastAddToStack() : hand->TimeSinceLastRemoveFromStack();
         if (Time::Since(arrived) > 0.5f && quiet > LeaveAfter)

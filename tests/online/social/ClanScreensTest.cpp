@@ -2,6 +2,7 @@
 
 #include "game/core/network/NetworkService.h"
 #include "game/social/SocialConnection.h"
+#include "game/social/chat/ChatCellView.h"
 #include "game/social/chat/ChatInputArea.h"
 #include "game/social/chat/ChatScroller.h"
 #include "game/social/clans/ClanBadgeSelectPopup.h"
@@ -10,10 +11,12 @@
 #include "game/social/clans/ClansService.h"
 #include "game/social/clans/ClansTabViewModel.h"
 #include "game/social/clans/FindClansViewModel.h"
+#include "game/social/messaging/MessagingService.h"
 
 #include "engine/platform/HiddenDisplay.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
 #include <gmock/gmock.h>
@@ -109,6 +112,62 @@ TEST_F(ClanScreensTest, APlayerMakesAClanAndChatsInIt) {
     RunUntil([] { return false; }, 60);
     Picture("clans-chat");
     EXPECT_THAT(ShownTexts(), testing::Contains("Fresh rolls are out! 🥐 焼きたてです"));
+}
+
+TEST_F(ClanScreensTest, AThousandRowChatBuildsOnlyTheRowsInView) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(GoOnline());
+    const Ref<ClansService> clans = Service<ClansService>::Get();
+    bool made = false;
+    clans->CreateClan("Crumbs", "Dawn bakers", "star-hex", {&owner, [&] { made = true; }}, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return made; }));
+    ClansTabViewModel& tab = Screen<ClansTabViewModel>();
+    tab.Show();
+    ClanChatViewModel& chat = *tab.Object().Find("ClanChat")->Get<ClanChatViewModel>();
+    ChatScroller& scroller = *chat.Object().Find("Chat")->Get<ChatScroller>();
+    ASSERT_TRUE(RunUntil([&] { return scroller.ListeningToMessages(); }));
+    RunFrames(30); // The loading cover fades.
+    const size_t before = scroller.Data().size();
+
+    // Others write: their words are shown as they stand, never read as markup or a format.
+    const std::string channel = clans->PlayerClan()->ChannelID();
+    Messaging::MessageHandler& handler =
+        Service<Messaging::MessagingService>::Get()->GetMessageHandler();
+    const auto arrive = [&](int i, const std::string& text) {
+        Json payload = {
+            {"messagetype", "1"},
+            {"playerid", "someone-else"},
+            {"msg", ClientServerShared::Messaging::SharedMessagingUtils::EncodeMessage(text)}};
+        handler.ProcessMessage({channel, payload, "u", 20000000000000000 + i, false, {}});
+    };
+    for (int i = 0; i < 999; ++i)
+        arrive(i, "Message number " + std::to_string(i));
+    arrive(999, "<b>not bold</b> {0} %s &amp;");
+    // One from another channel is not shown here.
+    handler.ProcessMessage({"clanchat-ELSEWHERE",
+                            Json{{"messagetype", "1"}, {"playerid", "x"}, {"msg", "aGk="}},
+                            "u",
+                            30000000000000000,
+                            false,
+                            {}});
+    RunFrames(3);
+    ASSERT_EQ(scroller.Data().size(), before + 1000);
+
+    RecyclingList& list = *scroller.EnhancedChatScroller();
+    const auto builtRows = [&] {
+        return list.Scroller().Content()->Object().GetAllInChildren<ChatCellView>().size();
+    };
+    EXPECT_LT(builtRows(), 20u);
+    // The list stayed at its newest row, which is the last to arrive.
+    EXPECT_THAT(ShownTexts(), testing::Contains("<b>not bold</b> {0} %s &amp;"));
+    Picture("chat-thousand-newest");
+
+    list.SetNormalizedScrollPosition(0.5f);
+    RunFrames(2);
+    EXPECT_LT(builtRows(), 20u);
+    EXPECT_THAT(ShownTexts(), testing::Contains(testing::StartsWith("Message number 49")));
+    EXPECT_THAT(ShownTexts(), testing::Not(testing::Contains("Message number 0")));
+    Picture("chat-thousand-middle");
 }
 
 } // namespace

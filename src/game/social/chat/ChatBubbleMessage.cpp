@@ -24,6 +24,15 @@ DateTime TimeOf(int64_t timetoken) {
     return DateTime::FromUnixSeconds(timetoken / cTimetokensPerSecond);
 }
 
+/// A recycled row may still be springing for the message it showed before: that ends first,
+/// or a new spring would start from where the old one was.
+void Settle(SceneObject* object) {
+    if (!object)
+        return;
+    Tween::KillAll(*object);
+    object->SetLocalScale(1);
+}
+
 /// A message that has just come springs in, once.
 void Pop(SceneObject* object, float amount) {
     if (object)
@@ -63,6 +72,8 @@ void ChatBubbleMessage::Init(ChatCellViewData& data, std::string playerID) {
     // What another player wrote is shown as it stands, as plain text.
     if (_chatMessageText)
         _chatMessageText->SetText(data.Message);
+    Settle(_avatarDisplay ? &_avatarDisplay->Object() : nullptr);
+    Settle(_bubbleContainer ? &_bubbleContainer->Object() : nullptr);
     if (IsFreshMessage(_timeToken) && !data.HasAnimatedIn) {
         Pop(_avatarDisplay ? &_avatarDisplay->Object() : nullptr, 0.1f);
         Pop(_bubbleContainer ? &_bubbleContainer->Object() : nullptr, 0.05f);
@@ -110,6 +121,7 @@ void ChatClanNotification::Init(ChatClanNotificationType type, ChatCellViewData&
                                  SetText(type, profile->DisplayName());
                                  ShowPlayerPortrait(_avatarDisplay.Get(), _playerID);
                              }});
+    Settle(_container.Get());
     if (IsFreshMessage(_timeToken) && !data.HasAnimatedIn) {
         Pop(_container.Get(), 0.1f);
         data.HasAnimatedIn = true;

@@ -27,6 +27,15 @@ template <class... Args> void Error(fmt::format_string<Args...> format, Args&&..
     Write(Level::Error, {}, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
+/// The filter of the error lines that report an exception caught to keep the frame going: a
+/// sound game logs none, so that tools can look for them alone.
+inline constexpr std::string_view ExceptionFilter = "Exception";
+
+/// An error line for an exception that was caught and did not stop the frame.
+template <class... Args> void Exception(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Error, ExceptionFilter, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
 /// An info line under a filter, which the debug panel can show alone.
 template <class... Args>
 void Filtered(std::string_view filter, fmt::format_string<Args...> format, Args&&... args) {

@@ -9,8 +9,8 @@ namespace Vorlan {
 
 void ReportException(const Component& component, const std::exception& error) {
     const Ref<SceneObject> object = &component.Object();
-    Log::Error("{} on {}: {}", TypeName(typeid(component)), object ? object->Path() : "?",
-               error.what());
+    Log::Exception("{} on {}: {}", TypeName(typeid(component)), object ? object->Path() : "?",
+                   error.what());
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -155,12 +155,12 @@ void RoutineScheduler::Report(RoutineRun& run, std::exception_ptr error) {
             else if (const Component* starter = run.starter)
                 ReportException(*starter, exception);
             else
-                Log::Error("A routine failed: {}", exception.what());
+                Log::Exception("A routine failed: {}", exception.what());
         }
     } catch (const std::exception& exception) {
-        Log::Error("A routine's error handler failed: {}", exception.what());
+        Log::Exception("A routine's error handler failed: {}", exception.what());
     } catch (...) {
-        Log::Error("A routine failed with an exception of an unknown type");
+        Log::Exception("A routine failed with an exception of an unknown type");
     }
 }
 

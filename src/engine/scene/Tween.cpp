@@ -36,7 +36,7 @@ void Apply(TweenState& tween, float progress) {
     try {
         tween.apply(Evaluate(tween.ease, progress));
     } catch (const std::exception& error) {
-        Log::Error("A tween failed: {}", error.what());
+        Log::Exception("A tween failed: {}", error.what());
         tween.over = true;
     }
 }
@@ -84,7 +84,7 @@ void TweenRunner::Complete(TweenState& tween) {
     try {
         tween.onComplete();
     } catch (const std::exception& error) {
-        Log::Error("A tween's completion failed: {}", error.what());
+        Log::Exception("A tween's completion failed: {}", error.what());
     }
 }
 

@@ -21,6 +21,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/Service.h"
+#include "game/store/player/PlayerController.h"
+#include "game/ui/UIService.h"
 #include "services/http/Network.h"
 
 #include <fmt/core.h>
@@ -41,6 +44,10 @@ constexpr float ExpectSeconds = 30;
 constexpr float WalkSeconds = 45;
 /// Close enough to an object to have walked to it, in metres along the floor.
 constexpr float WalkedNear = 1.5f;
+/// Longer than any request waits for its answer, with the network cut or not.
+constexpr float SpinnerBound = 60;
+/// A screen that locks the player in place is closed by a monkey's touches well within this.
+constexpr float LockBound = 120;
 
 [[noreturn]] void Fail(std::string why) { throw Failure(std::move(why)); }
 
@@ -108,8 +115,10 @@ void Runner::Frame() {
     };
     Clock::Advance(TimeSpan{microseconds(_frames + 1) - microseconds(_frames)});
     ++_frames;
-    if (!_paused)
+    if (!_paused) {
+        ++_playedFrames;
         _engine->RunFrame(_options.window ? Engine::Drawing::Draw : Engine::Drawing::Skip);
+    }
     if (_options.window) {
         static_cast<WindowDisplay&>(*_display).Present();
         std::this_thread::sleep_until(started + std::chrono::duration<double>(Time::Delta));
@@ -385,31 +394,67 @@ void Runner::Monkey(float seconds) {
     // Its own random source, from the seed, so that the game's draws stay the game's.
     std::mt19937_64& random = _monkeyRandom;
     const auto chance = [&] { return std::uniform_real_distribution<float>(0, 1)(random); };
+    const auto pick = [&](size_t count) {
+        return std::uniform_int_distribution<size_t>(0, count - 1)(random);
+    };
     const Vector2 size = Display::Size();
     const auto anywhere = [&] { return Vector2(chance() * size.x, chance() * size.y); };
     static const char* const words[] = {"Bäcker", "Ola", "x", "12345", "山田", "🍰", " ", "a b c"};
+    static const Key keys[] = {Key::Space, Key::Enter, Key::Escape, Key::Backspace, Key::Delete,
+                               Key::Left,  Key::Right, Key::Home,   Key::End,       Key::Paste};
     const int64_t end = _frames + int64_t(seconds * Time::FramesPerSecond);
+    _spinnerSince = _lockedSince = std::nullopt;
     while (_frames < end && !_closed) {
         const float roll = chance();
-        if (_paused && roll < 0.5f)
+        if (_paused && roll < 0.5f) {
             SetPaused(false);
-        else if (roll < 0.5f)
+        } else if (roll < 0.5f) {
             Touch(anywhere());
-        else if (roll < 0.7f)
+        } else if (roll < 0.7f) {
             Drag(anywhere(), anywhere(), 0.1f + chance() * 0.6f);
-        else if (roll < 0.75f)
-            Type(words[std::uniform_int_distribution<size_t>(0, std::size(words) - 1)(random)]);
-        else if (roll < 0.78f)
+        } else if (roll < 0.74f) {
+            Type(words[pick(std::size(words))]);
+        } else if (roll < 0.76f) {
+            Input::Get().PressKey(keys[pick(std::size(keys))]);
+            Frame();
+        } else if (roll < 0.78f) {
             SetPaused(!_paused);
-        else if (roll < 0.81f)
+        } else if (roll < 0.81f) {
             SetNetwork(_networkCut);
-        else
+        } else {
             RunFrames(1 + int(chance() * 40));
+        }
+        WatchMonkey();
     }
     // Leave the game as a player would find it.
     SetPaused(false);
     if (_networkCut)
         SetNetwork(true);
+    WatchMonkey();
+}
+
+void Runner::WatchMonkey() {
+    const std::vector<Log::Line> lines = _log->Lines();
+    for (size_t i = _linesWatched; i < lines.size(); ++i)
+        if (lines[i].level == Log::Level::Error && lines[i].filter == Log::ExceptionFilter)
+            Fail("the game caught an exception: " + lines[i].text);
+    _linesWatched = lines.size();
+    // Time away from the screen does not count: the bounds are in played frames.
+    const auto held = [this](bool holds, std::optional<int64_t>& since, float bound,
+                             const char* what) {
+        if (!holds) {
+            since.reset();
+            return;
+        }
+        if (!since)
+            since = _playedFrames;
+        if (float(_playedFrames - *since) > bound * Time::FramesPerSecond)
+            Fail(fmt::format("{} has held for more than {:.0f} s", what, bound));
+    };
+    const Ref<UIService> ui = Service<UIService>::Get();
+    const Ref<PlayerController> player = Service<PlayerController>::Get();
+    held(ui && ui->IsSpinnerShowing(), _spinnerSince, SpinnerBound, "the spinner");
+    held(player && player->MovementLocked(), _lockedSince, LockBound, "the movement lock");
 }
 
 void Runner::Screenshot(const std::string& file) {

@@ -36,7 +36,8 @@ struct Failure : std::runtime_error {
 };
 
 /// The real game with the real content, on a virtual clock and a seeded random source, driven
-/// by touches as a player would drive it. Nothing here reaches past the touches into the game.
+/// by touches as a player would drive it. Nothing here reaches past the touches into the game;
+/// the monkey's watch only reads it.
 class Runner {
 public:
     explicit Runner(const Options& options);
@@ -68,6 +69,9 @@ private:
     void ExpectText(const std::string& text);
     void ExpectLog(const std::string& text);
     void Monkey(float seconds);
+    /// Fails when the monkey finds the game broken: an exception caught to keep the frame going,
+    /// or a spinner or a movement lock that has lasted beyond its bound.
+    void WatchMonkey();
     void Screenshot(const std::string& file);
     void Dump(const std::string& file);
 
@@ -82,6 +86,10 @@ private:
     std::unique_ptr<Engine> _engine;
     std::mt19937_64 _monkeyRandom;
     int64_t _frames = 0;
+    int64_t _playedFrames = 0; ///< Those that ran, not paused.
+    /// Since when the spinner or the movement lock has held without a break, in played frames.
+    std::optional<int64_t> _spinnerSince, _lockedSince;
+    size_t _linesWatched = 0;
     int _nextTouch = 100; ///< Apart from the ids a window gives the mouse and fingers.
     bool _paused = false, _networkCut = false, _closed = false;
 };

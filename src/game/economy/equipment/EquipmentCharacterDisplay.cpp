@@ -16,7 +16,8 @@ void EquipmentCharacterDisplay::Describe(Fields& fields) {
 
 void EquipmentCharacterDisplay::Init() {
     _gameController = Service<GameController>::Get();
-    _rtEnviroment = EquipmentRTEnviroment::Registered();
+    if (_gameController)
+        _rtEnviroment = _gameController->RTEnviroments().EquipmentRTEnviroment();
 }
 
 void EquipmentCharacterDisplay::ShowCharacter(const CatalogCharacterConfig& config) {

@@ -5,9 +5,12 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Tween.h"
+#include "game/core/ConfigFinder.h"
 #include "game/core/Service.h"
 #include "game/economy/CatalogCharacterConfig.h"
 #include "game/economy/equipment/EquipmentViewModel.h"
+#include "game/shell/rendertextures/RenderTextureService.h"
+#include "game/shell/rendertextures/RenderTexturesConfig.h"
 #include "game/store/characters/Character.h"
 #include "game/store/characters/Outfit.h"
 #include "game/ui/UIService.h"
@@ -32,22 +35,35 @@ void EquipmentRTEnviroment::Describe(Fields& fields) {
 }
 
 Ref<EquipmentRTEnviroment> EquipmentRTEnviroment::Registered() {
-    return Service<EquipmentRTEnviroment>::Get();
+    const Ref<GameController> game = Service<GameController>::Get();
+    return game ? game->RTEnviroments().EquipmentRTEnviroment() : nullptr;
 }
 
 void EquipmentRTEnviroment::OnCreate() {
     _gameController = Service<GameController>::Get();
-    Service<EquipmentRTEnviroment>::Register(this);
+    if (_gameController)
+        _gameController->RTEnviroments().SetEquipmentRTEnviroment(this);
     if (_camera && _holder)
         _camera->SetTarget(_holder->Position());
     Object().SetActive(false);
 }
 
-void EquipmentRTEnviroment::OnDestroy() { Service<EquipmentRTEnviroment>::Unregister(this); }
-
 void EquipmentRTEnviroment::OnEnable() { StartRoutine(ShowEquipmentScreen()); }
 
 Routine EquipmentRTEnviroment::ShowEquipmentScreen() {
+    while (!_renderTextureService) {
+        _renderTextureService = Service<RenderTextureService>::Get();
+        // A quality change empties the pool; the stage then draws into a texture of the new size.
+        if (_renderTextureService)
+            _renderTextureService->OnTextureResolutionsUpdated.Subscribe(
+                this, &EquipmentRTEnviroment::OnTextureResolutionsUpdated);
+        co_await NextFrame();
+    }
+    while (!_renderTexturesConfig) {
+        const ConfigFinder* finder = ConfigFinder::Instance();
+        _renderTexturesConfig = finder ? finder->RenderTexturesConfig() : nullptr;
+        co_await NextFrame();
+    }
     Ref<UIService> ui = Service<UIService>::Get();
     while (!ui || !ui->ViewStack() || !ui->ViewStack()->HasViewModel<EquipmentViewModel>()) {
         co_await NextFrame();
@@ -59,17 +75,28 @@ Routine EquipmentRTEnviroment::ShowEquipmentScreen() {
 }
 
 void EquipmentRTEnviroment::UpdateRenderTexture() {
-    if (!_equipmentCamera)
+    if (!_renderTextureService || !_renderTexturesConfig || !_equipmentCamera)
         return;
-    auto texture = std::make_shared<RenderTexture>(640, 512);
+    const RTWidthHeight& size = _renderTexturesConfig->EquipmentScreenTextureSettings;
+    std::shared_ptr<RenderTexture> texture = _renderTextureService->FetchCustomResolutionTexture(
+        size.Width, size.Height, size.ScaleToQualitySetting);
     _equipmentCamera->targetTexture = texture;
     if (_equipmentViewModel)
-        _equipmentViewModel->SwitchRenderTexture(texture);
+        _equipmentViewModel->SwitchRenderTexture(std::move(texture));
+}
+
+void EquipmentRTEnviroment::OnTextureResolutionsUpdated() {
+    // The pool has already let go of the old texture: it is not given back, only replaced.
+    if (Object().IsActive() && _equipmentCamera && _equipmentCamera->targetTexture)
+        UpdateRenderTexture();
 }
 
 void EquipmentRTEnviroment::OnDisable() {
-    if (_equipmentCamera && _equipmentCamera->targetTexture)
+    if (_equipmentCamera && _equipmentCamera->targetTexture) {
+        if (_renderTextureService)
+            _renderTextureService->RemoveTextureFromUse(_equipmentCamera->targetTexture);
         ClearCameraTargetTexture();
+    }
 }
 
 void EquipmentRTEnviroment::ClearCameraTargetTexture() {

@@ -14,6 +14,8 @@ class CatalogCharacterConfig;
 class EquipmentViewModel;
 class GameController;
 class RenderTexture;
+class RenderTextureService;
+class RenderTexturesConfig;
 
 /// The equipment screen's little 3D stage, far from the bakery: the picked character on a
 /// pedestal in a soft light, seen by a camera of its own that draws into a texture the screen
@@ -40,10 +42,10 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void Update() override;
 
     Routine ShowEquipmentScreen();
+    void OnTextureResolutionsUpdated();
     Routine CreateAndShowCharacter(const CatalogCharacterConfig* config);
     void OnCharacterFailed(const std::exception& error);
     /// Only the stage's camera draws the "EquipmentRT" layer.
@@ -55,6 +57,8 @@ private:
     Ref<class Camera> _equipmentCamera;
     Ref<EquipmentViewModel> _equipmentViewModel;
     Ref<GameController> _gameController;
+    Ref<RenderTextureService> _renderTextureService;
+    const RenderTexturesConfig* _renderTexturesConfig = nullptr;
 
     /// Degrees the character turns for each canvas unit of a swipe.
     float _degreesPerUnit = 0.45f;

@@ -6,6 +6,7 @@
 #include "game/economy/equipment/EquipmentViewModel.h"
 #include "game/online/ProfileService.h"
 #include "game/shell/MainTabMenu.h"
+#include "game/shell/rendertextures/RenderTextureService.h"
 #include "game/store/characters/Character.h"
 #include "game/store/characters/CharacterOutfit.h"
 #include "game/store/player/PlayerController.h"
@@ -179,24 +180,38 @@ TEST_F(EquipmentScreenTest, ASavedCharacterThatIsNotOwnedGivesWayToAnOwnedOne) {
 TEST_F(EquipmentScreenTest, TheStageSleepsWithItsPageAndTakesAFreshTextureWhenItWakes) {
     OpenEquipment();
     const Ref<EquipmentRTEnviroment> stage = EquipmentRTEnviroment::Registered();
-    const std::shared_ptr<RenderTexture> first = stage->EquipmentCamera()->targetTexture;
-    ASSERT_TRUE(first);
+    const Ref<RenderTextureService> pool = Service<RenderTextureService>::Get();
+    const Ref<Camera> camera = stage->EquipmentCamera();
+    ASSERT_TRUE(camera->targetTexture);
+    EXPECT_TRUE(pool->IsInUse(camera->targetTexture.get()));
+    EXPECT_EQ(pool->InUseRenderTextures().size(), 1u);
 
     screen->Hide();
     RunFrames(2);
     EXPECT_FALSE(stage->Object().IsActive());
-    EXPECT_FALSE(stage->EquipmentCamera()->targetTexture);
+    EXPECT_FALSE(camera->targetTexture);
+    EXPECT_TRUE(pool->InUseRenderTextures().empty());
 
     screen->Show();
     RunFrames(2);
     EXPECT_TRUE(stage->Object().IsActive());
-    EXPECT_TRUE(stage->EquipmentCamera()->targetTexture);
-    EXPECT_EQ(screen->CharacterRenderImage()->GetRenderTexture(),
-              stage->EquipmentCamera()->targetTexture);
+    ASSERT_TRUE(camera->targetTexture);
+    EXPECT_TRUE(pool->IsInUse(camera->targetTexture.get()));
+    EXPECT_EQ(screen->CharacterRenderImage()->GetRenderTexture(), camera->targetTexture);
 
-    // Playing hides the whole menu, and the stage with it; the menu's return wakes it.
+    // A quality change empties the pool, and the stage draws into a texture of its own again.
+    const std::shared_ptr<RenderTexture> before = camera->targetTexture;
+    pool->DeleteAllNonConstantRenderTextures(true);
+    ASSERT_TRUE(camera->targetTexture);
+    EXPECT_NE(camera->targetTexture, before);
+    EXPECT_TRUE(pool->IsInUse(camera->targetTexture.get()));
+    EXPECT_EQ(screen->CharacterRenderImage()->GetRenderTexture(), camera->targetTexture);
+
+    // Playing hides the whole menu, and the stage with it, which gives its texture back.
     Tap("PlayPage/Home/Play");
     EXPECT_FALSE(stage->Object().IsActive());
+    EXPECT_TRUE(pool->InUseRenderTextures().empty());
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 } // namespace

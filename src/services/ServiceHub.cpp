@@ -60,6 +60,8 @@ ServiceHub::ServiceHub(Options options)
         // The backend is part of the game, so its answers come in step with the frames.
         _http->SetWaitForLocalAnswers(true);
     }
+    if (_settings.waitForLocalAnswers)
+        _http->SetWaitForLocalAnswers(true);
     const ServiceSettings& s = _settings;
     const double timeout = s.timeoutSeconds;
     _playFab =
@@ -111,6 +113,11 @@ ServiceHub::~ServiceHub() {
 void ServiceHub::Ask(std::string_view provider,
                      Callback<const std::optional<std::string>&> onAnswer) {
     _dialog->Ask(provider, std::move(onAnswer));
+}
+
+void ServiceHub::AskSilently(std::string_view provider,
+                             Callback<const std::optional<std::string>&> onAnswer) {
+    _dialog->AskSilently(provider, std::move(onAnswer));
 }
 
 void ServiceHub::SetSignInDialog(StandIns::SignInDialog* dialog) {

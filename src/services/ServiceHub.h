@@ -88,6 +88,8 @@ public:
     /// Asks whichever dialog is set now.
     void Ask(std::string_view provider,
              Callback<const std::optional<std::string>&> onAnswer) override;
+    void AskSilently(std::string_view provider,
+                     Callback<const std::optional<std::string>&> onAnswer) override;
 
 private:
     ServiceSettings _settings;

@@ -97,6 +97,7 @@ void ServiceSettings::Connectivity::Describe(Fields& fields) {
 
 void ServiceSettings::Describe(Fields& fields) {
     fields("timeoutSeconds", timeoutSeconds);
+    fields("waitForLocalAnswers", waitForLocalAnswers);
     fields("playFab", playFab);
     fields("pubNub", pubNub);
     fields("cognito", cognito);

@@ -54,6 +54,9 @@ struct ServiceSettings {
     bool UsesEmbedded() const;
 
     double timeoutSeconds = 15;
+    /// Answers from this machine come in step with the frames, as the embedded backend's always
+    /// do, so that scripted runs against a backend on loopback play the same each time.
+    bool waitForLocalAnswers = false;
     PlayFab playFab;
     PubNub pubNub;
     Cognito cognito;

@@ -42,25 +42,28 @@ void FacebookManager::InitFacebook() {
 }
 
 /// Signs in on the "phone"; the token reaches `onToken` and never the log.
-void FacebookManager::SignIn(Callback<const std::string&> onToken, Callback<> onFailure) {
+void FacebookManager::SignIn(Callback<const std::string&> onToken, Callback<> onFailure,
+                             bool silent) {
     InitFacebook();
     if (!ServiceHub::Exists())
         return onFailure();
     Log::Filtered("Network", "FB: LogInWithReadPermissions");
-    ServiceHub::Get().SocialSignIn().SignIn(
-        Provider::Facebook, {this, [this, onToken, onFailure](const Result& result) {
-                                 if (result.cancelled) {
-                                     Log::Error("Facebook Auth Cancelled");
-                                     return;
-                                 }
-                                 if (!result.error.empty()) {
-                                     Log::Error("Facebook Auth Failed: {} \n {}", result.error,
-                                                result.account);
-                                     onFailure();
-                                     return NotConnectedToFacebook(true);
-                                 }
-                                 onToken(result.token);
-                             }});
+    ServiceHub::Get().SocialSignIn().SignIn(Provider::Facebook,
+                                            {this,
+                                             [this, onToken, onFailure](const Result& result) {
+                                                 if (result.cancelled) {
+                                                     Log::Error("Facebook Auth Cancelled");
+                                                     return;
+                                                 }
+                                                 if (!result.error.empty()) {
+                                                     Log::Error("Facebook Auth Failed: {} \n {}",
+                                                                result.error, result.account);
+                                                     onFailure();
+                                                     return NotConnectedToFacebook(true);
+                                                 }
+                                                 onToken(result.token);
+                                             }},
+                                            silent);
 }
 
 void FacebookManager::LinkAccountWithFacebook(Callback<> onSuccess, Callback<> onFailure) {
@@ -165,7 +168,7 @@ void FacebookManager::LoginWithPlayFabUsingFacebook() {
                 RequestGraph(fresh);
                 login(fresh);
             }},
-           {this, [] {}});
+           {this, [] {}}, true);
 }
 
 void FacebookManager::LogoutWithFacebook(Callback<> onSuccess,

@@ -38,7 +38,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    void SignIn(Callback<const std::string&> onToken, Callback<> onFailure);
+    /// A silent sign-in, as when the session is renewed at start-up, shows no dialog.
+    void SignIn(Callback<const std::string&> onToken, Callback<> onFailure, bool silent = false);
     void RequestGraph(const std::string& token);
     void Link(const std::string& token, Callback<> onSuccess, Callback<> onFailure);
     void GetLinkedFacebookAccountFromPlayfab(const std::string& token);

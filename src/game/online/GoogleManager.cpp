@@ -25,17 +25,18 @@ void GoogleManager::OnDestroy() { Service<GoogleManager>::Unregister(this, true)
 void GoogleManager::SignIn(bool prompt, Callback<const std::string&> onCode, Callback<> onFailed) {
     if (!ServiceHub::Exists())
         return onFailed();
-    // The stand-in always asks its dialog: a silent sign-in is one the dialog answers at once.
-    (void)prompt;
+    // A silent sign-in takes the account that the dialog remembers, showing nothing.
     ServiceHub::Get().SocialSignIn().SignIn(
-        Provider::Google, {this, [onCode, onFailed](const StandIns::SocialSignIn::Result& result) {
-                               if (result.cancelled || !result.error.empty()) {
-                                   Log::Error("Error logging in: {}",
-                                              result.cancelled ? "Canceled" : "Failed");
-                                   return onFailed();
-                               }
-                               onCode(result.token);
-                           }});
+        Provider::Google,
+        {this,
+         [onCode, onFailed](const StandIns::SocialSignIn::Result& result) {
+             if (result.cancelled || !result.error.empty()) {
+                 Log::Error("Error logging in: {}", result.cancelled ? "Canceled" : "Failed");
+                 return onFailed();
+             }
+             onCode(result.token);
+         }},
+        !prompt);
 }
 
 void GoogleManager::SignedIn() {

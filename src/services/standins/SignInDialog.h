@@ -17,6 +17,12 @@ public:
     /// `provider` is "facebook" or "google".
     virtual void Ask(std::string_view provider,
                      Callback<const std::optional<std::string>&> onAnswer) = 0;
+    /// A sign-in that shows nothing, as the phone's is for an account it remembers; a dialog
+    /// that remembers none answers as cancelled. By default it asks as `Ask` does.
+    virtual void AskSilently(std::string_view provider,
+                             Callback<const std::optional<std::string>&> onAnswer) {
+        Ask(provider, std::move(onAnswer));
+    }
 };
 
 /// Answers from a script, for tests and the playtest runner: each sign-in takes the next answer,

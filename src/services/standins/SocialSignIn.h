@@ -32,7 +32,8 @@ public:
     SocialSignIn(Http::Client& http, std::string endpoint, SignInDialog& dialog,
                  double timeoutSeconds);
 
-    void SignIn(Provider provider, Callback<const Result&> onDone);
+    /// A silent sign-in asks the dialog for the account it remembers rather than showing it.
+    void SignIn(Provider provider, Callback<const Result&> onDone, bool silent = false);
     /// Forgets the Facebook session, as logging out of the platform does.
     void SignOut(Provider provider);
 

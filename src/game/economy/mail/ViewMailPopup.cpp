@@ -114,6 +114,7 @@ void ViewMailPopup::Show(const ClientServerShared::VTDMailMessage& message, Call
             _bannerImage->Object().SetActive(false);
         GetBannerImage(url);
     }
+    FitHolderToContent();
 
     if (player) {
         player->GetClientPlayerData().Data().ReadMailMessages.insert(message.UID.value_or(""));
@@ -125,16 +126,27 @@ void ViewMailPopup::LateUpdate() { FitHolderToContent(); }
 
 void ViewMailPopup::FitHolderToContent() {
     // The content is a column inside the holder's frame; the holder grows or shrinks with it, so
-    // that a short message without a banner or gifts gets a short popup.
+    // that a short message without a banner or gifts gets a short popup. The parts keep their
+    // own sizes, so the height is known before the column is next laid out, and the close
+    // button does not move under a finger.
     SceneObject* column = _giftsArea ? _giftsArea->Parent() : nullptr;
     const Ref<VerticalLayout> layout = column ? column->Get<VerticalLayout>() : nullptr;
     const Ref<RectTransform> columnRect = column ? column->Get<RectTransform>() : nullptr;
     const Ref<RectTransform> holderRect = _holder ? _holder->Get<RectTransform>() : nullptr;
     if (!layout || !columnRect || !holderRect)
         return;
+    float height = layout->GetPadding().top + layout->GetPadding().bottom;
+    int parts = 0;
+    for (SceneObject* part : column->Children())
+        if (const Ref<RectTransform> rect = part->Get<RectTransform>();
+            rect && part->IsActiveSelf()) {
+            height += rect->SizeDelta().y;
+            ++parts;
+        }
+    if (parts > 1)
+        height += layout->Spacing() * float(parts - 1);
     const float frame = -columnRect->SizeDelta().y;
-    holderRect->SetSizeDelta(
-        Vector2(holderRect->SizeDelta().x, layout->PreferredSize().y + frame + cBottomMargin));
+    holderRect->SetSizeDelta(Vector2(holderRect->SizeDelta().x, height + frame + cBottomMargin));
 }
 
 bool ViewMailPopup::GiftClaimed() const {

@@ -31,8 +31,15 @@ Json PlaceArguments() {
 
 VORLAN_COMPONENT(ClansService);
 
-void ClansService::OnCreate() { Service<ClansService>::Register(this); }
-void ClansService::OnDestroy() { Service<ClansService>::Unregister(this); }
+void ClansService::OnCreate() {
+    Service<ClansService>::Register(this);
+    Service<PipelineClans>::Register(this);
+}
+
+void ClansService::OnDestroy() {
+    Service<PipelineClans>::Unregister(this);
+    Service<ClansService>::Unregister(this);
+}
 
 void ClansService::OnStart() {
     if (const Ref<MessagingService> messaging = Service<MessagingService>::Get())

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "game/online/PipelineClans.h"
 #include "game/online/VorlanError.h"
 #include "game/social/clans/VorlanClan.h"
-
-#include "engine/scene/Component.h"
 
 #include <map>
 
 namespace Vorlan::Social {
 
 /// Creates, finds, joins and leaves clans through the server functions, keeps the clans it has
-/// met, and holds the local player's own clan, whose chat the channel table then follows.
-class ClansService : public Component {
+/// met, and holds the local player's own clan, whose chat the channel table then follows. It is
+/// also the connection pipeline's clan step.
+class ClansService : public PipelineClans {
 public:
     using OnFailure = Callback<const ErrorCodes::VorlanError&>;
 
@@ -27,6 +27,9 @@ public:
     void SetClanForLocalPlayer(const VorlanClan& clan);
     /// Asks the backend for the player's memberships and takes the first as the player's clan.
     void FindClanOfLocalPlayer(Callback<> onDone);
+    void FindClanForLocalPlayer(Callback<> onDone) override {
+        FindClanOfLocalPlayer(std::move(onDone));
+    }
     const std::optional<VorlanClan>& PlayerClan() const { return _playerClan; }
 
     // Group calls made directly, which nothing in the game uses yet.

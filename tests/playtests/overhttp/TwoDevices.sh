@@ -1,0 +1,61 @@
+#!/bin/bash
+# Two devices of the online game against one vorlan-backend over real HTTP, each device with
+# its own data folder and so its own device id. The first plays, links Facebook and comes back
+# as the same player; the second takes that account over through Facebook and gets its store.
+#   TwoDevices.sh BACKEND RUNNER SCRIPT_DIR WORK
+set -u
+backend=$1 runner=$2 scripts=$3 work=$4
+rm -rf "$work"
+mkdir -p "$work"
+
+# A free port on loopback: the server says when it serves, or exits when the port is taken.
+pid=
+for attempt in $(seq 1 20); do
+    port=$((20000 + RANDOM % 30000))
+    "$backend" --port "$port" --data "$work/backend" >"$work/backend.log" 2>&1 &
+    pid=$!
+    for wait in $(seq 1 50); do
+        grep -q 'Serving on' "$work/backend.log" && break 2
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=
+done
+if [ -z "$pid" ]; then
+    echo "the backend did not start"
+    cat "$work/backend.log"
+    exit 1
+fi
+trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
+
+address="http://127.0.0.1:$port"
+for device in first second; do
+    mkdir -p "$work/$device"
+    cat >"$work/$device/services.json" <<JSON
+{
+    "type": "ServicesConfig",
+    "waitForLocalAnswers": true,
+    "playFab": {"endpoint": "$address"},
+    "pubNub": {"endpoint": "$address"},
+    "cognito": {"endpoint": "$address"},
+    "kinesis": {"endpoint": "$address"},
+    "mixpanel": {"endpoint": "$address"},
+    "remoteConfig": {"endpoint": "$address"},
+    "facebookGraph": {"endpoint": "$address"},
+    "connectivity": {"url": "$address/connecttest.txt"}
+}
+JSON
+done
+
+play() {
+    if ! (cd "$work" && "$runner" --data "$work/$1" "$scripts/$2"); then
+        echo "$2 on the $1 device failed"
+        exit 1
+    fi
+}
+play first FirstDevice.play
+play first ComesBack.play
+play second SecondDevice.play
+echo "both devices played against $address"

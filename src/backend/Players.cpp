@@ -4,6 +4,8 @@
 
 #include "engine/base/Strings.h"
 
+#include <map>
+
 namespace Vorlan::Backend::Players {
 namespace {
 
@@ -106,6 +108,15 @@ void AddHardCurrency(Backend::State& state, const std::string& masterId, int amo
 
 namespace {
 
+/// The uses that one grant of a consumable catalog item brings, such as a pinata's; none for an
+/// item that is not used up.
+std::optional<int> UsesOf(const Json* catalogItem) {
+    if (!catalogItem)
+        return std::nullopt;
+    const Json& uses = (*catalogItem)["Consumable"]["UsageCount"];
+    return uses.IsNumber() ? std::optional<int>(uses.AsInt()) : std::nullopt;
+}
+
 Json ItemRecord(Backend::State& state, const Row& row) {
     const std::string itemId = row.Text(1);
     const Json* catalogItem = state.content.FindCatalogItem(itemId);
@@ -116,6 +127,8 @@ Json ItemRecord(Backend::State& state, const Row& row) {
                  {"CatalogVersion", catalogItem ? (*catalogItem)["CatalogVersion"] : Json()},
                  {"DisplayName", catalogItem ? (*catalogItem)["DisplayName"] : Json()},
                  {"UnitPrice", 0}};
+    if (const std::optional<int> uses = UsesOf(catalogItem))
+        item.Set("RemainingUses", *uses);
     return item;
 }
 
@@ -134,12 +147,30 @@ Json GrantItem(Backend::State& state, const std::string& masterId, const std::st
 }
 
 Json InventoryItems(Backend::State& state, const std::string& masterId) {
-    Json items = Json::Array();
+    // Each grant is a row; the grants of one consumable stack into one record with their uses
+    // added up, as the game holds one item per id.
+    std::vector<Json> records;
+    std::map<std::string, size_t> stacks;
     for (const Row& row :
          state.db.Query("SELECT instance_id, item_id, item_class, purchased FROM inventory "
                         "WHERE master_id = ? ORDER BY purchased, instance_id",
-                        {masterId}))
-        items.Append(ItemRecord(state, row));
+                        {masterId})) {
+        Json record = ItemRecord(state, row);
+        if (!record.Has("RemainingUses")) {
+            records.push_back(std::move(record));
+            continue;
+        }
+        const auto [stack, isNew] = stacks.try_emplace(row.Text(1), records.size());
+        if (isNew)
+            records.push_back(std::move(record));
+        else
+            records[stack->second].Set("RemainingUses",
+                                       records[stack->second]["RemainingUses"].AsInt() +
+                                           record["RemainingUses"].AsInt());
+    }
+    Json items = Json::Array();
+    for (Json& record : records)
+        items.Append(std::move(record));
     return items;
 }
 

@@ -57,6 +57,8 @@ void EconomyService::OnDestroy() {
 }
 
 void EconomyService::OnStart() {
+    // Made only now, since it looks up services that register after this one.
+    _pinataManager = std::make_unique<::Vorlan::PinataManager>();
     if (const Ref<NetworkService> network = Service<NetworkService>::Get())
         network->OnOnlineModeChanged.Subscribe(this, &EconomyService::OnOnlineModeChanged);
 }

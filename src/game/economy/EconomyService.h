@@ -4,6 +4,7 @@
 #include "game/economy/CatalogManager.h"
 #include "game/economy/OneOffRewards.h"
 #include "game/economy/mail/MailGifts.h"
+#include "game/economy/pinata/PinataManager.h"
 #include "shared/Economy/EconomyTypes.h"
 
 #include <memory>
@@ -21,7 +22,8 @@ class Sprite;
 
 /// The economy's one service: finds catalog configs by item id, gives the icon of any reward,
 /// fetches the backend's catalog in the connection pipeline, and holds the one-off rewards. It is
-/// also start-up's inventory step, and takes the inventory online when online mode comes on.
+/// opens pinatas through its pinata manager. It is also start-up's inventory step, and takes the
+/// inventory online when online mode comes on.
 class EconomyService : public StartupInventory {
 public:
     /// The local player's inventory, or null before the profile service has set it up.
@@ -41,6 +43,8 @@ public:
 
     OneOffRewards& GetOneOffRewards() { return *_oneOffRewards; }
     MailGifts& GetMailGifts() { return _mailGifts; }
+    /// Made when the service starts.
+    ::Vorlan::PinataManager& PinataManager() { return *_pinataManager; }
     bool FetchedRemoteItems() const { return _fetchedRemoteItems; }
     const EconomyConfig* Config() const { return _economyConfig; }
 
@@ -50,6 +54,7 @@ private:
     void OnDestroy() override;
     void OnOnlineModeChanged(bool online);
 
+    std::unique_ptr<::Vorlan::PinataManager> _pinataManager;
     std::unique_ptr<OneOffRewards> _oneOffRewards;
     MailGifts _mailGifts;
     std::unique_ptr<CatalogManager> _catalogManager;

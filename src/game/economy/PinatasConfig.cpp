@@ -9,20 +9,30 @@ namespace Vorlan {
 VORLAN_CONFIG(PinatasConfig);
 
 void PinataConfig::Describe(Fields& fields) {
-    fields("Tier", Tier);
+    fields("PinataID", PinataID);
     fields("Icon", Icon);
-    fields("Prefab", Prefab);
-    fields("Hits", Hits);
+    fields("PinataPrefab", PinataPrefab);
+    fields("Health", Health);
 }
 
-void PinatasConfig::Describe(Fields& fields) { fields("Pinatas", Pinatas); }
+void PinatasConfig::Describe(Fields& fields) {
+    fields("DefaultPinataConfig", DefaultPinataConfig);
+    fields("Pinatas", Pinatas);
+}
 
 const PinataConfig* PinatasConfig::GetPinataFromTier(ClientServerShared::Economy::Tier tier) const {
-    for (const PinataConfig& pinata : Pinatas)
-        if (pinata.Tier == tier)
-            return &pinata;
-    Log::Error("No pinata config for tier {}", NameOf(tier));
+    const auto found = Pinatas.find(tier);
+    if (found != Pinatas.end())
+        return &found->second;
+    Log::Error("Trying to get a pinata for tier '{}' but none exists", NameOf(tier));
     return nullptr;
+}
+
+const PinataConfig& PinatasConfig::GetPinataFromID(std::string_view pinataID) const {
+    for (const auto& [tier, pinata] : Pinatas)
+        if (pinata.PinataID == pinataID)
+            return pinata;
+    return DefaultPinataConfig;
 }
 
 } // namespace Vorlan

@@ -4,20 +4,23 @@
 #include "engine/content/Template.h"
 #include "shared/Economy/EconomyTypes.h"
 
+#include <map>
+
 namespace Vorlan {
 
 class Sprite;
 
-/// One tier of pinata: how it looks on the shelf and on its rope.
+/// One pinata: how it looks on the shelf, the rig that hangs on the smash screen, and how many
+/// hits it takes.
 struct PinataConfig {
     void Describe(Fields& fields);
 
-    ClientServerShared::Economy::Tier Tier = ClientServerShared::Economy::Tier::None;
+    std::string PinataID;
     Asset<Sprite> Icon;
-    /// The pinata that hangs on the smash screen: a model with its rope and body.
-    Template<SceneObject> Prefab;
+    /// The rig with its rope, body and model; its root carries a `PinataObject`.
+    Template<SceneObject> PinataPrefab;
     /// Hits that it takes before it bursts.
-    int Hits = 3;
+    float Health = 10;
 };
 
 /// The pinatas of every tier.
@@ -27,8 +30,11 @@ public:
 
     /// Null, after an error in the log, when no pinata has that tier.
     const PinataConfig* GetPinataFromTier(ClientServerShared::Economy::Tier tier) const;
+    /// The first pinata with that id, in tier order, else the default one.
+    const PinataConfig& GetPinataFromID(std::string_view pinataID) const;
 
-    std::vector<PinataConfig> Pinatas;
+    PinataConfig DefaultPinataConfig;
+    std::map<ClientServerShared::Economy::Tier, PinataConfig> Pinatas;
 };
 
 } // namespace Vorlan

@@ -11,6 +11,7 @@
 #include "game/core/titledata/TitleDataService.h"
 #include "game/device/SoundController.h"
 #include "game/economy/dailyrewards/DailyRewardsService.h"
+#include "game/economy/pinata/ContainerInventoryUI.h"
 #include "game/online/ProfileService.h"
 #include "game/shell/ScreenLookup.h"
 #include "game/ui/UIService.h"
@@ -41,6 +42,7 @@ void MainMenuViewModel::Describe(Fields& fields) {
     fields("settingsButton", _settingsButton);
     fields("dailyRewardsButton", _dailyRewardsButton);
     fields("devMessagesButton", _devMessagesButton);
+    fields("containerInventory", _containerInventory);
     fields.Operation("OnPlayPressed", this, &MainMenuViewModel::OnPlayPressed);
     fields.Operation("OnSettingsPressed", this, &MainMenuViewModel::OnSettingsPressed);
     fields.Operation("OnDailyRewardPressed", this, &MainMenuViewModel::OnDailyRewardPressed);
@@ -82,6 +84,8 @@ void MainMenuViewModel::Show() {
     if (_displayNameText && player)
         _displayNameText->SetText(
             player->GetClientEntityData().ReadOnlyData().DisplayName.value_or(""));
+    if (_containerInventory)
+        _containerInventory->RefreshContainers();
 }
 
 void MainMenuViewModel::ShowMailButton() {

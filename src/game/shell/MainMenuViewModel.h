@@ -5,6 +5,7 @@
 namespace Vorlan {
 
 class Button;
+class ContainerInventoryUI;
 class DataStore;
 class GameController;
 class LocalizedText;
@@ -15,7 +16,7 @@ class Text;
 class UIService;
 
 /// The home screen, the Play tab's page: the player's level and name, and the buttons for Play,
-/// settings, daily rewards and mail.
+/// settings, daily rewards and mail, and the shelf of pinatas to open.
 class MainMenuViewModel : public ViewModel {
 public:
     void Describe(Fields& fields) override;
@@ -42,6 +43,7 @@ private:
     Ref<Button> _settingsButton;
     Ref<Button> _dailyRewardsButton;
     Ref<Button> _devMessagesButton;
+    Ref<ContainerInventoryUI> _containerInventory;
 
     Ref<UIService> _uiManager;
     Ref<GameController> _gameController;

@@ -43,7 +43,7 @@ void CatalogIcons::OnStart() {
             request(itemID, character->Prefab, _characterCameraConfig.Get());
     for (const auto& [itemID, container] : economy->CatalogContainers)
         if (container && container->PinataConfig)
-            request(itemID, container->PinataConfig->Prefab, _containerCameraConfig.Get());
+            request(itemID, container->PinataConfig->PinataPrefab, _containerCameraConfig.Get());
 }
 
 void CatalogIcons::Rendered(const std::string& itemID, const RenderQueueResult& result) {

@@ -1,18 +1,25 @@
 #!/bin/bash
-# Two devices of the online game against one vorlan-backend over real HTTP, each device with
-# its own data folder and so its own device id. The first plays, links Facebook and comes back
-# as the same player; the second takes that account over through Facebook and gets its store.
-#   TwoDevices.sh BACKEND RUNNER SCRIPT_DIR WORK
+# Devices of the online game against one vorlan-backend over real HTTP, each device with its
+# own data folder and so its own device id. The title data offers the Play Games sign-in at the
+# first start. The first device links Play Games and Facebook and comes back as the same
+# player; the third takes that account over through Play Games, the second through Facebook,
+# and the second then deletes it.
+#   TwoDevices.sh BACKEND RUNNER SCRIPT_DIR BACKEND_CONTENT WORK
 set -u
-backend=$1 runner=$2 scripts=$3 work=$4
+backend=$1 runner=$2 scripts=$3 content=$4 work=$5
 rm -rf "$work"
 mkdir -p "$work"
+cp -r "$content" "$work/content"
+sed -i 's/"GooglePlaySocialLogin": {"State": "UserSignIn"}/"GooglePlaySocialLogin": {"State": "AttemptSignIn"}/' \
+    "$work/content/titledata.json"
+grep -q '"AttemptSignIn"' "$work/content/titledata.json" || { echo "no sign-in state to set"; exit 1; }
 
 # A free port on loopback: the server says when it serves, or exits when the port is taken.
 pid=
 for attempt in $(seq 1 20); do
     port=$((20000 + RANDOM % 30000))
-    "$backend" --port "$port" --data "$work/backend" >"$work/backend.log" 2>&1 &
+    "$backend" --port "$port" --data "$work/backend" --content "$work/content" \
+        >"$work/backend.log" 2>&1 &
     pid=$!
     for wait in $(seq 1 50); do
         grep -q 'Serving on' "$work/backend.log" && break 2
@@ -31,7 +38,7 @@ fi
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
 
 address="http://127.0.0.1:$port"
-for device in first second; do
+for device in first second third; do
     mkdir -p "$work/$device"
     cat >"$work/$device/services.json" <<JSON
 {
@@ -57,5 +64,6 @@ play() {
 }
 play first FirstDevice.play
 play first ComesBack.play
+play third ThirdDevice.play
 play second SecondDevice.play
-echo "both devices played against $address"
+echo "three devices played against $address"

@@ -6,6 +6,9 @@
 #include "engine/ui/UISystem.h"
 #include "game/core/Service.h"
 #include "game/shell/rendertextures/RenderTextureService.h"
+#include "game/world/GameController.h"
+
+#include <utility>
 
 namespace Vorlan {
 
@@ -16,6 +19,15 @@ void PinataPicture::Show(Camera& camera, RawImage* image) {
     if (const Ref<RenderTextureService> pool = Service<RenderTextureService>::Get())
         pool->OnTextureResolutionsUpdated.Subscribe(this, &PinataPicture::Fetch);
     Fetch();
+    _showing = true;
+    SetGameCamera(false);
+}
+
+void PinataPicture::SetGameCamera(bool enabled) {
+    const Ref<GameController> game = Service<GameController>::Get();
+    const Ref<SceneObject> cameraObject = game ? game->CameraObject() : nullptr;
+    if (const Ref<Camera> camera = cameraObject ? cameraObject->Get<Camera>() : nullptr)
+        camera->SetEnabled(enabled);
 }
 
 void PinataPicture::Fetch() {
@@ -25,7 +37,8 @@ void PinataPicture::Fetch() {
     const Vector2 screen = UISystem::Get().ScreenSize();
     const int width = std::max(2, int(screen.x));
     const int height = std::max(2, int(screen.y));
-    _texture = pool ? pool->FetchCustomResolutionTexture(width, height, true)
+    // Full size: the picture is the whole screen, and its scene is small.
+    _texture = pool ? pool->FetchCustomResolutionTexture(width, height, false)
                     : std::make_shared<RenderTexture>(width, height, 32);
     if (_camera)
         _camera->targetTexture = _texture;
@@ -47,6 +60,8 @@ void PinataPicture::Release() {
     _texture.reset();
     _camera = nullptr;
     _image = nullptr;
+    if (std::exchange(_showing, false))
+        SetGameCamera(true);
 }
 
 } // namespace Vorlan

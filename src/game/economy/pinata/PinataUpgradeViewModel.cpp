@@ -39,13 +39,6 @@ void PinataUpgradeViewModel::Show(const PinataConfig& originalPinata,
     StartRoutine(UpgradeRoutine());
 }
 
-void PinataUpgradeViewModel::SetMainCamera(bool enabled) const {
-    const Ref<SceneObject> cameraObject =
-        _gameController ? _gameController->CameraObject() : nullptr;
-    if (const Ref<Camera> camera = cameraObject ? cameraObject->Get<Camera>() : nullptr)
-        camera->SetEnabled(enabled);
-}
-
 Routine PinataUpgradeViewModel::UpgradeRoutine() {
     const Ref<PinataEnvironment> environment = _pinataEnvironment;
     const PinataConfig* upgradedConfig =
@@ -55,8 +48,7 @@ Routine PinataUpgradeViewModel::UpgradeRoutine() {
         co_return;
     }
 
-    // 1. The scene takes over the screen, and the old pinata drops in.
-    SetMainCamera(false);
+    // 1. The scene takes over the screen, the game camera resting, and the old pinata drops in.
     environment->Object().SetActive(true);
     const Ref<Camera> camera = environment->PinataUpgradeCamera();
     if (camera) {
@@ -114,7 +106,6 @@ Routine PinataUpgradeViewModel::UpgradeRoutine() {
     // 5. Back to the menu, and on to the smash screen.
     _picture.Release();
     environment->Hide();
-    SetMainCamera(true);
     Hide();
     if (_economyService)
         _economyService->PinataManager().UnlockPinata(*_upgradedPinata);

@@ -31,8 +31,6 @@ public:
     static int RayParticles(int step) { return std::min(step / 5, 5); }
 
 private:
-    void SetMainCamera(bool enabled) const;
-
     Ref<RawImage> _renderImage;
     Ref<GameController> _gameController;
     Ref<EconomyService> _economyService;

@@ -37,9 +37,11 @@ using ClientServerShared::TitleDataReward;
 namespace {
 
 /// How far, in canvas units, the boxes scatter when they burst out of the picture.
-constexpr float cScatter = 260;
+constexpr float cScatter = 420;
 /// How high, in canvas units, a box hops on its way to its place in the row.
 constexpr float cHopHeight = 220;
+/// Where the hint's hand rests, over its text.
+constexpr Vector2 cHandRest{0, 40};
 
 } // namespace
 
@@ -96,8 +98,18 @@ void PinataViewModel::Show(const CatalogContainerConfig& containerConfig,
     if (_gameController)
         _pinataEnvironment = _gameController->RTEnviroments().PinataRTEnvironment();
 
-    if (_handImage)
+    if (_handImage) {
         _handImage->SetActive(true);
+        // The hand taps the air until the first tap.
+        if (const Ref<SceneObject> hand = _handImage->Find("Hand"))
+            if (const Ref<RectTransform> rect = hand->Get<RectTransform>()) {
+                Tween::KillAll(*rect);
+                rect->SetAnchoredPosition(cHandRest);
+                UITween::AnchorMoveY(*rect, cHandRest.y - 36, 0.45f)
+                    .SetEase(Ease::InOutQuad)
+                    .SetLoops(Tween::Forever, Tween::Loop::Yoyo);
+            }
+    }
     if (_claimButton) {
         Tween::KillAll(_claimButton->Object());
         _claimButton->Object().SetActive(true);

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Service.h"
 #include "game/economy/equipment/CharacterSelectUI.h"
 #include "game/economy/equipment/EquipmentCharacterDisplay.h"
@@ -13,7 +14,7 @@
 namespace Vorlan {
 
 VORLAN_COMPONENT(EquipmentViewModel);
-VORLAN_COMPONENT(EquipmentPreviewTurner);
+VORLAN_COMPONENT(EquipmentPreviewPicture);
 
 void EquipmentViewModel::Describe(Fields& fields) {
     fields("selectUI", _selectUI);
@@ -70,17 +71,33 @@ void EquipmentViewModel::OnDisable() {
         _characterDisplay->RenderEquipmentMenu(false);
 }
 
-void EquipmentPreviewTurner::Describe(Fields& fields) {
+void EquipmentPreviewPicture::Describe(Fields& fields) {
     fields("characterDisplay", _characterDisplay);
 }
 
-bool EquipmentPreviewTurner::CanDrag(Vector2 canvasDelta) const {
+bool EquipmentPreviewPicture::CanDrag(Vector2 canvasDelta) const {
     return std::abs(canvasDelta.x) > std::abs(canvasDelta.y);
 }
 
-void EquipmentPreviewTurner::OnDrag(const TouchEvent& touch) {
+void EquipmentPreviewPicture::OnDrag(const TouchEvent& touch) {
     if (_characterDisplay)
         _characterDisplay->SpinBy(touch.screenDelta.x * touch.unitsPerPixel);
+}
+
+void EquipmentPreviewPicture::LateUpdate() {
+    const Ref<RawImage> image = Get<RawImage>();
+    const Ref<RectTransform> rect = Get<RectTransform>();
+    const std::shared_ptr<RenderTexture>& texture = image ? image->GetRenderTexture() : nullptr;
+    if (!texture || !rect || rect->Size().x <= 0 || rect->Size().y <= 0)
+        return;
+    // Cut the texture to the picture's proportions: evenly from the sides, and more from the
+    // bottom than the top, so that a short picture keeps the character's head.
+    const float picture = rect->Size().x / rect->Size().y;
+    const float drawn = float(texture->Width()) / float(texture->Height());
+    const Vector2 shown =
+        picture < drawn ? Vector2(picture / drawn, 1) : Vector2(1, drawn / picture);
+    const Vector2 corner = (Vector2(1, 1) - shown) * Vector2(0.5f, 0.75f);
+    image->SetUVRect({corner, corner + shown});
 }
 
 } // namespace Vorlan

@@ -40,14 +40,18 @@ private:
     bool _initiated = false;
 };
 
-/// Turns the equipment preview's character with sideways swipes over its picture; the page strip
-/// still takes the swipes that start elsewhere.
-class EquipmentPreviewTurner : public Component, public TouchTarget {
+/// The equipment preview's picture: it turns the character with sideways swipes (the page strip
+/// still takes the swipes that start elsewhere), and shows as much of the texture as fits without
+/// stretching it, however tall the screen leaves the picture.
+class EquipmentPreviewPicture : public Component, public TouchTarget {
 public:
     void Describe(Fields& fields) override;
 
     bool CanDrag(Vector2 canvasDelta) const override;
     void OnDrag(const TouchEvent& touch) override;
+
+protected:
+    void LateUpdate() override;
 
 private:
     Ref<EquipmentCharacterDisplay> _characterDisplay;

@@ -111,6 +111,12 @@ int main(int count, char** values) {
             }
         }
         runner.Close();
+        // A hook, routine or tween that threw is a fault even when the script went on.
+        if (const std::optional<std::string> caught = runner.CaughtException(0)) {
+            std::fprintf(stderr, "%s: the game caught an exception: %s\n", scriptName.c_str(),
+                         caught->c_str());
+            return 1;
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vorlan-playtest: %s\n", error.what());
         return 1;

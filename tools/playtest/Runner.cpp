@@ -433,12 +433,19 @@ void Runner::Monkey(float seconds) {
     WatchMonkey();
 }
 
+std::optional<std::string> Runner::CaughtException(size_t from, size_t* lines) const {
+    const std::vector<Log::Line> logged = _log->Lines();
+    if (lines)
+        *lines = logged.size();
+    for (size_t i = from; i < logged.size(); ++i)
+        if (logged[i].level == Log::Level::Error && logged[i].filter == Log::ExceptionFilter)
+            return logged[i].text;
+    return std::nullopt;
+}
+
 void Runner::WatchMonkey() {
-    const std::vector<Log::Line> lines = _log->Lines();
-    for (size_t i = _linesWatched; i < lines.size(); ++i)
-        if (lines[i].level == Log::Level::Error && lines[i].filter == Log::ExceptionFilter)
-            Fail("the game caught an exception: " + lines[i].text);
-    _linesWatched = lines.size();
+    if (const std::optional<std::string> caught = CaughtException(_linesWatched, &_linesWatched))
+        Fail("the game caught an exception: " + *caught);
     // Time away from the screen does not count: the bounds are in played frames.
     const auto held = [this](bool holds, std::optional<int64_t>& since, float bound,
                              const char* what) {

@@ -47,6 +47,9 @@ public:
     void Run(const Command& command);
     /// Ends the run as closing the window does: the game pauses, and so saves.
     void Close();
+    /// The first exception that the game caught to keep its frame going since `from` lines of
+    /// the run's log, and how many lines there are now. A sound game catches none.
+    std::optional<std::string> CaughtException(size_t from, size_t* lines = nullptr) const;
     /// Whether the player closed the window of a run being watched.
     bool WasClosed() const { return _closed; }
 

@@ -11,6 +11,7 @@
 #include "game/economy/CatalogConfigs.h"
 #include "game/economy/EconomyService.h"
 #include "game/economy/mail/UIBurst.h"
+#include "game/shell/rendertextures/CatalogIcons.h"
 #include "game/store/currency/CurrencyService.h"
 
 namespace Vorlan {
@@ -34,6 +35,7 @@ constexpr Color cIconClaimed{1, 1, 1, 0.35f};
 
 void RewardBox::Describe(Fields& fields) {
     fields("icon", _icon);
+    fields("picture", _picture);
     fields("quantityText", _quantityText);
     fields("titleText", _titleText);
     fields("claimVFX", _claimVFX);
@@ -59,12 +61,14 @@ void RewardBox::Init(const ClientServerShared::TitleDataReward& reward, bool cla
         _icon->SetColor(Color::White);
     }
     ShowPart(_titleText, false);
+    ShowPart(_picture, false);
     if (mode == Mode::Hidden) {
         ShowPart(_icon, false);
         ShowPart(_quantityText, false);
         return;
     }
     ShowPart(_icon, true);
+    ShowRenderedIcon(reward);
     if (reward.IsCurrency) {
         ShowPart(_quantityText, true);
         if (_quantityText)
@@ -86,6 +90,18 @@ void RewardBox::Init(const ClientServerShared::TitleDataReward& reward, bool cla
     }
     if (claimed)
         SetVisualsClaimed();
+}
+
+// A character has no sprite of its own; its icon is rendered from its model at start-up.
+void RewardBox::ShowRenderedIcon(const ClientServerShared::TitleDataReward& reward) {
+    if (!_picture || !_icon || _icon->GetSprite() || reward.IsCurrency)
+        return;
+    const Ref<CatalogIcons> icons = Service<CatalogIcons>::Get();
+    if (!icons || !icons->ShowIn(*_picture, reward.CatalogItemID.value_or("")))
+        return;
+    _picture->SetColor(Color::White);
+    ShowPart(_picture, true);
+    ShowPart(_icon, false);
 }
 
 void RewardBox::SetDetails(const CatalogBaseConfig& config) {
@@ -112,6 +128,8 @@ void RewardBox::SetVisualsClaimed() {
     }
     if (_icon)
         _icon->SetColor(cIconClaimed);
+    if (_picture)
+        _picture->SetColor(cIconClaimed);
 }
 
 Vector3 RewardBox::WorldPositionOnScreen() const {

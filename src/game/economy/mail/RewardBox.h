@@ -9,6 +9,7 @@ class CatalogBaseConfig;
 class CatalogItemConfig;
 class EconomyService;
 class Image;
+class RawImage;
 class LocalizedText;
 class Text;
 class UIBurst;
@@ -33,6 +34,8 @@ public:
     void SetDetails(const CatalogBaseConfig& config);
     void SetSpecificsInventoryItem(const CatalogItemConfig& config);
     void PlayAppearVFX();
+    /// Shows an item's rendered icon when it has no sprite.
+    void ShowRenderedIcon(const ClientServerShared::TitleDataReward& reward);
 
     const ClientServerShared::TitleDataReward& Reward() const { return _vtdReward; }
     Mode GetMode() const { return _mode; }
@@ -43,6 +46,8 @@ private:
     Vector3 WorldPositionOnScreen() const;
 
     Ref<Image> _icon;
+    /// Optional: the rendered icon of an item that has no sprite, such as a character.
+    Ref<RawImage> _picture;
     Ref<Text> _quantityText;
     Ref<LocalizedText> _titleText;
     Ref<UIBurst> _claimVFX;

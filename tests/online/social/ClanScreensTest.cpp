@@ -1,4 +1,4 @@
-#include "game/online/OnlineFixture.h"
+#include "online/social/SocialScreensFixture.h"
 
 #include "game/core/network/NetworkService.h"
 #include "game/social/SocialConnection.h"
@@ -28,42 +28,9 @@ namespace {
 
 using namespace Social;
 
-struct PhoneScreen {
-    HiddenDisplay display{Vector2(540, 960)};
-};
-
 /// The online game's clan screens against the backend inside it, driven through the same
 /// operations that their buttons call.
-class ClanScreensTest : protected PhoneScreen, public OnlineFixture {
-protected:
-    void Picture(const std::string& name) {
-        engine->Draw();
-        if (const char* folder = std::getenv("VORLAN_PICTURES"))
-            WritePng(std::string(folder) + "/" + name + ".png", 540, 960,
-                     Renderer::Get().ReadPixels());
-    }
-
-    bool GoOnline() {
-        const Ref<NetworkService> network = Service<NetworkService>::Get();
-        network->TryEnableOnlineMode();
-        return RunUntil([&] {
-            const Ref<SocialConnection> social = Service<SocialConnection>::Get();
-            return network->InOnlineMode() && social && social->Connected();
-        });
-    }
-
-    template <class T> T& Screen() {
-        return Service<UIService>::Get()->ViewStack()->GetViewModel<T>();
-    }
-
-    std::vector<std::string> ShownTexts() const {
-        std::vector<std::string> texts;
-        for (const UIControlInfo& control : UISystem::Get().VisibleControls())
-            if (!control.text.empty())
-                texts.push_back(control.text);
-        return texts;
-    }
-};
+class ClanScreensTest : public SocialScreensFixture {};
 
 TEST_F(ClanScreensTest, APlayerMakesAClanAndChatsInIt) {
     ASSERT_TRUE(Boot());

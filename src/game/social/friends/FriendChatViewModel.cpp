@@ -3,9 +3,14 @@
 #include "game/boot/LoadingController.h"
 #include "game/core/Service.h"
 #include "game/online/ProfileService.h"
+#include "game/social/chat/ChatInputArea.h"
+#include "game/social/chat/ChatScroller.h"
 #include "game/social/hub/OnlineStatusUI.h"
 #include "game/social/hub/ProfilePortrait.h"
+#include "game/social/profile/ProfileViewModel.h"
 #include "game/social/seen/SeenService.h"
+#include "game/ui/UIService.h"
+#include "game/ui/ViewStack.h"
 
 #include "engine/ui/Text.h"
 
@@ -15,13 +20,20 @@ VORLAN_COMPONENT(FriendChatViewModel);
 VORLAN_COMPONENT(HideChatMenu);
 
 void FriendChatViewModel::Describe(Fields& fields) {
+    fields("chatScroller", _chatScroller);
+    fields("chatInputArea", _chatInputArea);
     fields("avatarDisplay", _avatarDisplay);
     fields("friendDisplayName", _friendDisplayName);
     fields("onlineStatus", _onlineStatus);
     fields.Operation("CloseChatPanel", this, &FriendChatViewModel::CloseChatPanel);
+    fields.Operation("OnProfilePressed", this, &FriendChatViewModel::OnProfilePressed);
 }
 
-void FriendChatViewModel::Init() { _initiated = true; }
+void FriendChatViewModel::Init() {
+    if (_chatScroller)
+        _chatScroller->Init();
+    _initiated = true;
+}
 
 void FriendChatViewModel::Show(std::string channelID, VorlanProfilePtr friendProfile,
                                Callback<> onBackCallback) {
@@ -37,6 +49,10 @@ void FriendChatViewModel::Show(std::string channelID, VorlanProfilePtr friendPro
         _friendDisplayName->SetText(_friend->DisplayName());
     if (_onlineStatus)
         _onlineStatus->Init(_friend);
+    if (_chatInputArea) {
+        _chatInputArea->Init(_channelID, _chatScroller.Get());
+        _chatInputArea->ShowMessageButton();
+    }
     const Ref<ProfileService> profiles = Service<ProfileService>::Get();
     if (ProfileCache* cache = profiles ? profiles->GetProfileCache() : nullptr)
         cache->GetPlayerFromCache(_friend->TitlePlayerID(),
@@ -51,11 +67,15 @@ void FriendChatViewModel::Show(std::string channelID, VorlanProfilePtr friendPro
     const Ref<LoadingController> loading = Service<LoadingController>::Get();
     if (loading && loading->IsLoading())
         return;
+    if (_chatScroller)
+        _chatScroller->Show(_channelID);
     if (const Ref<SeenService> seen = Service<SeenService>::Get())
         seen->SeenFriendChat(_channelID);
 }
 
 void FriendChatViewModel::CloseChatPanel() { _onBackCallback(); }
+
+void FriendChatViewModel::OnProfilePressed() { ProfileViewModel::OpenFor(_friend); }
 
 void HideChatMenu::Describe(Fields& fields) {
     fields("friendChatViewModel", _friendChatViewModel);

@@ -7,6 +7,11 @@
 
 namespace Vorlan {
 
+namespace Social {
+class ChatInputArea;
+class ChatScroller;
+} // namespace Social
+
 class OnlineStatusUI;
 class ProfilePortrait;
 class Text;
@@ -21,11 +26,15 @@ public:
     void Init();
     /// Back to the list.
     void CloseChatPanel();
+    /// The friend's face in the header: their profile popup.
+    void OnProfilePressed();
 
     const std::string& ChannelID() const { return _channelID; }
     const VorlanProfilePtr& Friend() const { return _friend; }
 
 private:
+    Ref<Social::ChatScroller> _chatScroller;
+    Ref<Social::ChatInputArea> _chatInputArea;
     Ref<ProfilePortrait> _avatarDisplay;
     Ref<Text> _friendDisplayName;
     Ref<OnlineStatusUI> _onlineStatus;

@@ -100,14 +100,7 @@ void ProfileButtonWidget::OnPressed() {
         _onOpenChatCallback(_vorlanProfile);
 }
 
-void ProfileButtonWidget::OnProfilePressed() {
-    const Ref<UIService> ui = Service<UIService>::Get();
-    const Ref<ViewStack> stack = ui ? ui->ViewStack() : nullptr;
-    if (!stack || !_vorlanProfile)
-        return;
-    if (ProfileViewModel* popup = stack->GetViewModelAndPushToTop<ProfileViewModel>())
-        popup->Show(_vorlanProfile);
-}
+void ProfileButtonWidget::OnProfilePressed() { ProfileViewModel::OpenFor(_vorlanProfile); }
 
 void ProfileButtonWidget::OnChatPressed() { Log::Error("Chat pressed"); }
 

@@ -1,5 +1,7 @@
 #include "game/social/hub/ProfilePortrait.h"
 
+#include "game/social/chat/PlayerPortrait.h"
+
 #include "engine/ui/Image.h"
 
 #include <numeric>
@@ -9,7 +11,6 @@ namespace Vorlan {
 VORLAN_COMPONENT(ProfilePortrait);
 
 void ProfilePortrait::Describe(Fields& fields) {
-    fields("portraits", _portraits);
     fields("backdrops", _backdrops);
     fields("face", _face);
     fields("backdrop", _backdrop);
@@ -23,8 +24,7 @@ void ProfilePortrait::Init(const VorlanProfilePtr& profile) {
     const size_t seed = std::accumulate(id.begin(), id.end(), size_t(0), [](size_t sum, char c) {
         return sum * 31 + static_cast<unsigned char>(c);
     });
-    if (_face && !_portraits.empty())
-        _face->SetSprite(_portraits[seed % _portraits.size()]);
+    Social::ShowPlayerPortrait(_face.Get(), profile->TitlePlayerID());
     if (_backdrop && !_backdrops.empty())
         _backdrop->SetColor(_backdrops[(seed / 7) % _backdrops.size()]);
 }

@@ -12,8 +12,9 @@ namespace Vorlan {
 class Image;
 class Sprite;
 
-/// A player's face in a round frame: one of the bakery's portraits and a backdrop colour, both
-/// picked from the player's id, so that one player always looks the same.
+/// A player's face in a round frame: the portrait that stands for the player wherever the social
+/// screens show them, on a backdrop colour picked from the player's id, so that one player
+/// always looks the same.
 class ProfilePortrait : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -21,7 +22,6 @@ public:
     void Init(const VorlanProfilePtr& profile);
 
 private:
-    std::vector<Asset<Sprite>> _portraits;
     std::vector<Color> _backdrops;
     Ref<Image> _face;
     Ref<Image> _backdrop;

@@ -9,6 +9,7 @@
 #include "engine/platform/Display.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace Vorlan {
@@ -48,6 +49,7 @@ void ProfileUIController::Describe(Fields& fields) {
     fields("chatButton", _chatButton);
     fields("inviteSentButton", _inviteSentButton);
     fields("declineFriendInviteButton", _declineFriendInviteButton);
+    fields("acceptOffset", _acceptOffset);
     fields.Operation("CopyIDToClipboard", this, &ProfileUIController::CopyIDToClipboard);
 }
 
@@ -78,6 +80,13 @@ void ProfileUIController::ProfileType(ProfileStyle style) {
              style == ProfileStyle::UnconfirmedFriend || style == ProfileStyle::Player);
     SetShown(_inviteSentButton, style == ProfileStyle::PendingFriend);
     SetShown(_declineFriendInviteButton, style == ProfileStyle::UnconfirmedFriend);
+    // Beside decline when both show, else in the middle.
+    if (const Ref<RectTransform> rect =
+            _addFriendButton ? _addFriendButton->Get<RectTransform>() : nullptr) {
+        const Vector2 at = rect->AnchoredPosition();
+        rect->SetAnchoredPosition(
+            {style == ProfileStyle::UnconfirmedFriend ? _acceptOffset : 0, at.y});
+    }
     SetShown(_chatButton, style == ProfileStyle::Friend);
     SetShown(_selfProfileContainer, self);
     SetShown(_otherProfileContainer, !self);

@@ -37,6 +37,8 @@ private:
     Ref<Button> _chatButton;
     Ref<Button> _inviteSentButton;
     Ref<Button> _declineFriendInviteButton;
+    /// How far right of the middle the add button moves to make room for decline.
+    float _acceptOffset = 200;
     VorlanProfilePtr _vorlanProfile;
     std::string _localizedProfileTitle;
 };

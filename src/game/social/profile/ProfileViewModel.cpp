@@ -3,6 +3,7 @@
 #include "game/core/Service.h"
 #include "game/online/popups/ChangeNameViewModel.h"
 #include "game/social/friends/ClientPlayerFriends.h"
+#include "game/social/friends/FriendsTabViewModel.h"
 #include "game/social/hub/SocialMessages.h"
 #include "game/social/profile/ProfileDropdownButton.h"
 #include "game/social/profile/ProfileUIController.h"
@@ -42,6 +43,15 @@ void ProfileViewModel::Show(VorlanProfilePtr profile) {
     ShowPopup();
     _vorlanProfile = std::move(profile);
     Refresh();
+}
+
+void ProfileViewModel::OpenFor(VorlanProfilePtr profile) {
+    const Ref<UIService> ui = Service<UIService>::Get();
+    const Ref<ViewStack> stack = ui ? ui->ViewStack() : nullptr;
+    if (!stack || !profile)
+        return;
+    if (ProfileViewModel* popup = stack->GetViewModelAndPushToTop<ProfileViewModel>())
+        popup->Show(std::move(profile));
 }
 
 void ProfileViewModel::HidePopup() {
@@ -166,6 +176,14 @@ void ProfileViewModel::EditProfileNameButton() {
     Audio::Play("ChangeDisplayName");
 }
 
-void ProfileViewModel::OnChatButtonPressed() { Log::Error("OnChatButtonPressed()"); }
+void ProfileViewModel::OnChatButtonPressed() {
+    // The chat lives in the Friends sub-tab; the popup makes way for it.
+    const Ref<UIService> ui = Service<UIService>::Get();
+    const Ref<ViewStack> stack = ui ? ui->ViewStack() : nullptr;
+    if (!stack || !_vorlanProfile || !stack->HasViewModel<FriendsTabViewModel>())
+        return;
+    HidePopup();
+    stack->GetViewModel<FriendsTabViewModel>().OpenFriendChat(_vorlanProfile);
+}
 
 } // namespace Vorlan

@@ -18,6 +18,8 @@ public:
     void Describe(Fields& fields) override;
 
     void Show(VorlanProfilePtr profile);
+    /// Brings the profile popup to the top of the view stack and shows it for the player.
+    static void OpenFor(VorlanProfilePtr profile);
     void Init(VorlanProfilePtr profile) { RefreshUI(std::move(profile)); }
     void RefreshUI(VorlanProfilePtr profile);
     void HidePopup() override;

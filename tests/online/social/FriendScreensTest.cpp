@@ -185,9 +185,12 @@ TEST_F(FriendScreensTest, AnInviteIsAcceptedFromItsRowAndTheFriendIsChattedWithA
     ASSERT_TRUE(RunUntil([&] { return chat.Object().IsActive(); }));
     Social::ChatInputArea& input = *chat.Object().Find("Input")->Get<Social::ChatInputArea>();
     ASSERT_TRUE(RunUntil([&] { return input.HiddenInputField()->Object().IsActive(); }));
+    Social::ChatScroller& scroller = *chat.Object().Find("Chat")->Get<Social::ChatScroller>();
+    // The history comes first, so that it does not arrive after the message and replace it.
+    ASSERT_TRUE(RunUntil([&] { return scroller.ListeningToMessages(); }));
+    RunFrames(30);
     input.HiddenInputField()->SetText("Warm buns at noon? 🍞 お昼にパンを");
     input.SendMessage();
-    Social::ChatScroller& scroller = *chat.Object().Find("Chat")->Get<Social::ChatScroller>();
     ASSERT_TRUE(RunUntil([&] { return !scroller.Data().empty(); }));
     EXPECT_THAT(ShownTexts(), Contains("Warm buns at noon? 🍞 お昼にパンを"));
     Picture("friend-chat");

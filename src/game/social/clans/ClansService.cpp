@@ -111,7 +111,7 @@ void ClansService::GetSuggestedClans(Callback<const std::vector<VorlanClan>&> on
     BackendCalls::CallServerFunction(
         "GetSuggestedClans", PlaceArguments(), "AzureRequest: GetSuggestedClans",
         {this,
-         [onSuccess, onFailure](const VorlanServerResponse& reply) {
+         [this, onSuccess, onFailure](const VorlanServerResponse& reply) {
              const std::optional<std::vector<VorlanClan>> clans =
                  ProcessClanJSON(reply.Data().value_or(""));
              if (!clans) {
@@ -119,6 +119,10 @@ void ClansService::GetSuggestedClans(Callback<const std::vector<VorlanClan>&> on
                  onFailure(VorlanError(VorlanErrorCode::NoSuggestedClansFound));
                  return;
              }
+             // The suggestions know a clan's description and badge, which its group record
+             // lacks: keep them for when the player joins one.
+             for (const VorlanClan& clan : *clans)
+                 _clanCache[clan.ClanID()] = clan;
              onSuccess(*clans);
          }},
         {this, [onFailure](const VorlanError& error) {

@@ -71,6 +71,13 @@ void ClansTabViewModel::OpenFindClans() {
 }
 
 void ClansTabViewModel::OpenClanChat(const VorlanClan& clan) {
+    // The page may be shown again while this clan's chat is up: it follows its channel already,
+    // and whatever the player has open on it stays open.
+    if (_viewStack && _viewStack->HasViewModel<ClanChatViewModel>()) {
+        const ClanChatViewModel& open = _viewStack->GetViewModel<ClanChatViewModel>();
+        if (open.Object().IsActive() && open.Clan().ChannelID() == clan.ChannelID())
+            return;
+    }
     HideScreens();
     if (_viewStack)
         if (ClanChatViewModel* chat = _viewStack->GetViewModelAndPushToTop<ClanChatViewModel>())

@@ -1,0 +1,43 @@
+#!/bin/bash
+# Two players of the online game on one backend of their own, taking turns with the game
+# closed in between: each script is one sitting of one player, on that player's own data.
+#   TwoPlayers.sh RUNNER BACKEND WORK
+set -eu
+runner=$1 backend=$2 work=$3
+here=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$work"
+mkdir -p "$work/first" "$work/second" "$work/backend"
+
+# A free port: the backend refuses to start on one that is taken, so try a few.
+for attempt in 1 2 3 4 5 6 7 8; do
+    port=$((20000 + RANDOM % 20000))
+    "$backend" --port "$port" --data "$work/backend" >"$work/backend.log" 2>&1 &
+    server=$!
+    for wait in $(seq 50); do
+        if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then break 2; fi
+        kill -0 "$server" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    server=
+done
+[ -n "${server:-}" ] || { echo "the backend did not start"; cat "$work/backend.log"; exit 1; }
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null' EXIT
+
+for player in first second; do
+    cat >"$work/$player/services.json" <<JSON
+{"playFab": {"endpoint": "http://127.0.0.1:$port"},
+ "pubNub": {"endpoint": "http://127.0.0.1:$port"}}
+JSON
+done
+
+play() {
+    echo "== $2 plays $1"
+    (cd "$work" && "$runner" --data "$work/$2" "$here/$1")
+}
+play A1-MakeAClan.play first
+play B1-JoinAndReply.play second
+play A2-ReadTheReply.play first
+play B2-Leave.play second
+play A3-SeeTheLeave.play first

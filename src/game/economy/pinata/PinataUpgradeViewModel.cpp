@@ -39,6 +39,14 @@ void PinataUpgradeViewModel::Show(const PinataConfig& originalPinata,
     StartRoutine(UpgradeRoutine());
 }
 
+void PinataUpgradeViewModel::OnDisable() {
+    _picture.Release();
+    const Ref<PinataEnvironment> environment = _pinataEnvironment;
+    if (environment && environment->PinataUpgradeCamera() &&
+        environment->PinataUpgradeCamera()->Object().IsActiveSelf())
+        environment->Hide();
+}
+
 Routine PinataUpgradeViewModel::UpgradeRoutine() {
     const Ref<PinataEnvironment> environment = _pinataEnvironment;
     const PinataConfig* upgradedConfig =
@@ -60,12 +68,16 @@ Routine PinataUpgradeViewModel::UpgradeRoutine() {
     environment->NormalPinataActive();
     environment->DropPinataToPosition();
     co_await WaitSeconds(0.75f);
+    if (!environment)
+        co_return;
 
     // 2. It glows.
     const Ref<PinataObject> normal = environment->PinataNormalObject();
     if (normal)
         PinataObject::PlayEffect(normal->UpgradeVFX());
     co_await WaitSeconds(0.5f);
+    if (!environment)
+        co_return;
 
     // 3. It trembles, and shoots more and more rays at a rising note.
     if (normal && normal->PinataModel())
@@ -83,6 +95,8 @@ Routine PinataUpgradeViewModel::UpgradeRoutine() {
         _pitch += cPitchIncrease;
         co_await WaitSeconds(3.f / 50);
     }
+    if (!environment)
+        co_return;
 
     // 4. It bursts into the upgraded one, which flies on as the old one moved.
     const Ref<PinataObject> upgraded = environment->PinataUpgradedObject();
@@ -102,6 +116,8 @@ Routine PinataUpgradeViewModel::UpgradeRoutine() {
         PinataObject::StopEffect(upgraded->UpgradeVFX());
     }
     co_await WaitSeconds(4);
+    if (!environment)
+        co_return;
 
     // 5. Back to the menu, and on to the smash screen.
     _picture.Release();

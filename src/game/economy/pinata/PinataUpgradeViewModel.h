@@ -31,6 +31,9 @@ public:
     static int RayParticles(int step) { return std::min(step / 5, 5); }
 
 private:
+    /// However the screen goes, its picture goes with it.
+    void OnDisable() override;
+
     Ref<RawImage> _renderImage;
     Ref<GameController> _gameController;
     Ref<EconomyService> _economyService;

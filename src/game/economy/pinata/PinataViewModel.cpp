@@ -158,6 +158,15 @@ void PinataViewModel::Hide() {
         environment->Hide();
 }
 
+void PinataViewModel::OnDisable() {
+    PayRemaining();
+    _picture.Release();
+    const Ref<PinataEnvironment> environment = _pinataEnvironment;
+    if (environment && environment->PinataSmashCamera() &&
+        environment->PinataSmashCamera()->Object().IsActiveSelf())
+        environment->Hide();
+}
+
 void PinataViewModel::OnRenderTextureTouch(Vector2 screenPosition) {
     const Ref<PinataEnvironment> environment = _pinataEnvironment;
     if (!environment || !environment->ActivePinataObject() ||

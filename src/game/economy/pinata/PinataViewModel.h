@@ -53,6 +53,8 @@ public:
     static constexpr float cPitchSemitoneIncrease = 0.0594f;
 
 private:
+    /// However the screen goes, its picture and scene go with it and every reward is paid.
+    void OnDisable() override;
     void HideCloseButton(bool hide);
     void SetClaimButton(bool enabled);
     /// Pays reward `index` once; `box` is where its coins fly from, when it has one.

@@ -17,6 +17,7 @@
 #include "game/ui/ViewStack.h"
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -172,6 +173,24 @@ TEST_F(PinataTest, DeclinedAndClosedDuringTheClaim) {
     RunFrames(3 * Time::FramesPerSecond);
     EXPECT_EQ(currency->SoftCurrency(), soft + 800);
     EXPECT_EQ(currency->HardCurrency(), hard + 5);
+}
+
+// A screen taken away with all the others, before its claim, still pays, and leaves the game
+// camera drawing and the pinata scene off.
+TEST_F(PinataTest, TakenAwayBeforeTheClaim) {
+    const int soft = currency->SoftCurrency();
+    const Ref<Camera> gameCamera = Service<GameController>::Get()->CameraObject()->Get<Camera>();
+    Open("pinata-party");
+    stack->GetViewModel<PinataUpgradeOptionViewModel>().DeclineUpgrade();
+    RunFrames(2 * Time::FramesPerSecond);
+    EXPECT_FALSE(gameCamera->IsEnabled());
+    SmashIt();
+    RunFrames(Time::FramesPerSecond);
+    stack->HideAll();
+    RunFrames(2);
+    EXPECT_TRUE(gameCamera->IsEnabled());
+    EXPECT_FALSE(environment->Object().IsActive());
+    EXPECT_EQ(currency->SoftCurrency(), soft + 800);
 }
 
 // The shelf follows the inventory: one button for each pinata with its uses, and a button that

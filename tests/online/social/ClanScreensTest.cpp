@@ -47,6 +47,15 @@ TEST_F(ClanScreensTest, APlayerMakesAClanAndChatsInIt) {
     RunFrames(40);
     Picture("clans-create-empty");
     EXPECT_FALSE(create.CreateButtonEnabled());
+    // The level asked stays between the default, which is the lowest, and the most.
+    for (int i = 0; i < 12; ++i)
+        create.ClanRequiredLevelIncrease();
+    EXPECT_EQ(create.ClanRequiredLevel(), 10);
+    for (int i = 0; i < 12; ++i)
+        create.ClanRequiredLevelDecrease();
+    EXPECT_EQ(create.ClanRequiredLevel(), 0);
+    create.ClanTypeOnPrivateSelected();
+    EXPECT_EQ(create.SelectedClanType(), ClanType::Private);
     create.Object().Find("TitleField")->Get<InputField>()->SetText("Crumbs");
     create.Object().Find("DescriptionField")->Get<InputField>()->SetText("We bake at dawn 🍞");
     RunFrames(2);

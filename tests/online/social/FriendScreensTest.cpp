@@ -20,6 +20,7 @@
 #include "game/social/profile/ProfileDropdownButton.h"
 #include "game/social/profile/ProfileViewModel.h"
 #include "game/social/profile/ReportViewModel.h"
+#include "game/social/seen/SeenService.h"
 #include "game/ui/GenericPopup.h"
 
 #include "engine/platform/HiddenDisplay.h"
@@ -149,8 +150,12 @@ TEST_F(FriendScreensTest, AnInviteIsAcceptedFromItsRowAndTheFriendIsChattedWithA
     BobLogsIn("<b>Bob</b>{1}");
     BobRuns("SendFriendRequest", {{"friendPlayFabId", ClientPlayerInfo::MasterPlayerID()}});
     ASSERT_TRUE(RefreshFriends());
+    // As when online mode comes on: the counts behind the badges.
+    Service<SeenService>::Get()->CalculateAllUnseen();
     OpenFriendsTab();
     EXPECT_THAT(ListTexts(), testing::ElementsAre("# Friend invites", "<b>Bob</b>{1}"));
+    for (const char* badge : {"SocialTab/Unread/Badge", "FriendsTabButton/Unread/Badge"})
+        EXPECT_TRUE(Service<UIService>::Get()->Object().Find(badge)->IsActive()) << badge;
     EXPECT_THAT(ShownTexts(), Contains("<b>Bob</b>{1}"));
     Picture("friends-invite");
 

@@ -2,6 +2,7 @@
 
 #include "BenchWorld.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 
 #include <fmt/core.h>
@@ -37,12 +38,15 @@ bool MeasureMemory(double minutes) {
     const int wholeMinutes = std::max(1, int(minutes));
     const int settled = std::max(1, wholeMinutes / 6);
     std::vector<double> resident = {ResidentMegabytes()};
-    fmt::print("minute  resident MB\n{:>6}  {:>11.1f}\n", 0, resident.back());
+    // The objects show whether the store itself grows, as a pile that nobody collects would.
+    fmt::print("minute  resident MB  objects\n{:>6}  {:>11.1f}  {:>7}\n", 0, resident.back(),
+               Scenes::AllObjects().size());
     for (int minute = 1; minute <= wholeMinutes; ++minute) {
         for (int frame = 0; frame < 60 * Time::FramesPerSecond; ++frame)
             world.Frame(frame % (Time::FramesPerSecond / DrawsPerSecond) == 0);
         resident.push_back(ResidentMegabytes());
-        fmt::print("{:>6}  {:>11.1f}\n", minute, resident.back());
+        fmt::print("{:>6}  {:>11.1f}  {:>7}\n", minute, resident.back(),
+                   Scenes::AllObjects().size());
         std::fflush(stdout);
     }
     const double peak = *std::max_element(resident.begin(), resident.end());

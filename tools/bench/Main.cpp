@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -120,9 +121,7 @@ bool ReportFigures(const std::map<std::string, double>& milliseconds) {
     return reached;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     Launch::TuneHeap();
     Log::SetEcho(Log::Echo::Nothing);
     // The world goes before the display that it draws on.
@@ -145,4 +144,17 @@ int main(int argc, char** argv) {
     Bench::BenchWorld::Release();
     benchmark::Shutdown();
     return ReportFigures(reporter.milliseconds) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        // A world that cannot be set up: the game does not start, or there is no GL.
+        Bench::BenchWorld::Release();
+        std::fprintf(stderr, "vorlan-bench: %s\n", error.what());
+        return 1;
+    }
 }

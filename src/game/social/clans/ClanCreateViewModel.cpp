@@ -188,28 +188,29 @@ void ClanCreateViewModel::OnCreateClanPressed() {
         return;
     if (ui)
         ui->ShowSpinner();
-    clans->CreateClan(_clanTitle, _clanDescription, badgeID,
-                      {this,
-                       [this] {
-                           const Ref<UIService> ui = Service<UIService>::Get();
-                           const Ref<ClansService> clans = Service<ClansService>::Get();
-                           if (ui)
-                               ui->HideSpinner();
-                           HidePopup();
-                           // The new clan is the player's: its chat takes the place of the clans to
-                           // join.
-                           if (ui && ui->ViewStack() &&
-                               ui->ViewStack()->HasViewModel<ClansTabViewModel>() && clans &&
-                               clans->PlayerClan())
-                               ui->ViewStack()->GetViewModel<ClansTabViewModel>().OpenClanChat(
-                                   *clans->PlayerClan());
-                       }},
-                      {this, [](const ErrorCodes::VorlanError& error) {
-                           if (const Ref<UIService> ui = Service<UIService>::Get()) {
-                               ui->HideSpinner();
-                               ui->ShowErrorPopup("Error", error.ToString());
-                           }
-                       }});
+    clans->CreateClan(
+        _clanTitle, _clanDescription, badgeID,
+        {this,
+         [this] {
+             const Ref<UIService> ui = Service<UIService>::Get();
+             const Ref<ClansService> clans = Service<ClansService>::Get();
+             if (ui)
+                 ui->HideSpinner();
+             HidePopup();
+             // The new clan is the player's: its chat takes the place of the clans to
+             // join.
+             if (ui && ui->ViewStack() && ui->ViewStack()->HasViewModel<ClansTabViewModel>() &&
+                 clans && clans->PlayerClan())
+                 ui->ViewStack()->GetViewModel<ClansTabViewModel>().OpenClanChat(
+                     *clans->PlayerClan());
+         }},
+        {this, [](const ErrorCodes::VorlanError& error) {
+             if (const Ref<UIService> ui = Service<UIService>::Get()) {
+                 ui->HideSpinner();
+                 const bool told = error.ErrorMessage && !error.ErrorMessage->empty();
+                 ui->ShowErrorPopup("Error", told ? *error.ErrorMessage : error.ToString());
+             }
+         }});
 }
 
 void ClanCreateViewModel::OnCancelPressed() {

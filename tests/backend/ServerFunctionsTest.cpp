@@ -116,15 +116,20 @@ TEST_F(BackendTest, ContainersUpgradeAndOpenOnlyWhenOwned) {
         Function(player, "UpgradeContainer",
                  {{"titleDataVersion", "development"}, {"containerID", "pinata-small"}});
     EXPECT_EQ(upgraded["data"], Json("pinata-big"));
+    // Each tier but the top one upgrades to the next.
+    EXPECT_EQ(Function(player, "UpgradeContainer", {{"containerID", "pinata-big"}})["data"],
+              Json("pinata-party"));
+    EXPECT_EQ(Function(player, "UpgradeContainer", {{"containerID", "pinata-party"}})["data"],
+              Json("pinata-royal"));
     EXPECT_EQ(
-        Function(player, "UpgradeContainer", {{"containerID", "pinata-big"}})["vorlanErrorCode"],
+        Function(player, "UpgradeContainer", {{"containerID", "pinata-royal"}})["vorlanErrorCode"],
         Json(17));
 
     const Json opened =
-        Post("Client/UnlockContainerItem", {{"ContainerItemId", "pinata-big"}}, &player).json;
-    EXPECT_EQ(opened["data"]["GrantedItems"].Items()[0]["ItemId"], Json("character-pastry-chef"));
-    EXPECT_EQ(HardCurrency(Post("Client/GetUserInventory", Json::Object(), &player).json), 3);
-    EXPECT_EQ(Post("Client/UnlockContainerItem", {{"ContainerItemId", "pinata-big"}}, &player)
+        Post("Client/UnlockContainerItem", {{"ContainerItemId", "pinata-royal"}}, &player).json;
+    EXPECT_EQ(opened["data"]["GrantedItems"].Items()[0]["ItemId"], Json("character-gardener"));
+    EXPECT_EQ(HardCurrency(Post("Client/GetUserInventory", Json::Object(), &player).json), 12);
+    EXPECT_EQ(Post("Client/UnlockContainerItem", {{"ContainerItemId", "pinata-royal"}}, &player)
                   .json["errorCode"],
               Json(1018));
 }

@@ -72,17 +72,18 @@ TEST_F(InventoryTest, OpenedContainersStayOpenedAcrossARestart) {
 
 TEST_F(InventoryTest, ALocalUpgradeSwapsTheContainerForTheNextTier) {
     Start(R"([{"ItemId": "pinata-small", "RemainingUses": 1},
-              {"ItemId": "pinata-big", "RemainingUses": 1}])");
+              {"ItemId": "pinata-royal", "RemainingUses": 1}])");
     std::vector<std::string> upgrades;
     const Callback<const std::string&> collect{
         inventory, [&](const std::string& id) { upgrades.push_back(id); }};
     inventory->ContainersInventory().Upgrade("pinata-small", collect, nullptr);
     // The top of a chain upgrades to nothing, and its use is still spent.
-    inventory->ContainersInventory().Upgrade("pinata-big", collect, nullptr);
+    inventory->ContainersInventory().Upgrade("pinata-royal", collect, nullptr);
     EXPECT_EQ(upgrades, (std::vector<std::string>{"pinata-big", ""}));
 
     const std::unique_ptr<ClientInventory> next = Reloaded();
     EXPECT_FALSE(next->ContainersInventory().Owns("pinata-small"));
+    EXPECT_FALSE(next->ContainersInventory().Owns("pinata-royal"));
     ASSERT_TRUE(next->ContainersInventory().Owns("pinata-big"));
     EXPECT_EQ(next->ContainersInventory().Get("pinata-big")->ItemInstance().RemainingUses, 1);
 }

@@ -14,28 +14,40 @@ sed -i 's/"GooglePlaySocialLogin": {"State": "UserSignIn"}/"GooglePlaySocialLogi
     "$work/content/titledata.json"
 grep -q '"AttemptSignIn"' "$work/content/titledata.json" || { echo "no sign-in state to set"; exit 1; }
 
-# A free port on loopback: the server says when it serves, or exits when the port is taken.
+# Starts the backend on a port and waits until it serves; false when it exits first, as it
+# does when the port is taken.
 pid=
-for attempt in $(seq 1 20); do
-    port=$((20000 + RANDOM % 30000))
-    "$backend" --port "$port" --data "$work/backend" --content "$work/content" \
+serve() {
+    "$backend" --port "$1" --data "$work/backend" --content "$work/content" \
         >"$work/backend.log" 2>&1 &
     pid=$!
     for wait in $(seq 1 50); do
-        grep -q 'Serving on' "$work/backend.log" && break 2
+        grep -q 'Serving on' "$work/backend.log" && return 0
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     pid=
+    return 1
+}
+stop() {
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=
+}
+trap stop EXIT
+
+# A free port on loopback.
+for attempt in $(seq 1 20); do
+    port=$((20000 + RANDOM % 30000))
+    serve "$port" && break
 done
 if [ -z "$pid" ]; then
     echo "the backend did not start"
     cat "$work/backend.log"
     exit 1
 fi
-trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
 
 address="http://127.0.0.1:$port"
 for device in first second third; do
@@ -63,7 +75,22 @@ play() {
     fi
 }
 play first FirstDevice.play
+# A new version of the news file, which the first device fetches when it comes back.
+stop
+sed -i 's/"FileName": "bakery-news", "FileVersion": "1"/"FileName": "bakery-news", "FileVersion": "2"/' \
+    "$work/content/titledata.json"
+echo '{"headline": "The Bake Fair opens on Saturday", "version": 2}' \
+    >"$work/content/files/bakery-news_2.json"
+for attempt in $(seq 1 20); do
+    serve "$port" && break
+    sleep 0.5
+done
+[ -n "$pid" ] || { echo "the backend did not start again"; exit 1; }
 play first ComesBack.play
+if ! grep -rq '"version": 2' "$work/first/files"; then
+    echo "the first device did not keep the new news file"
+    exit 1
+fi
 play third ThirdDevice.play
 play second SecondDevice.play
 echo "three devices played against $address"

@@ -35,7 +35,8 @@ protected:
         dialog->Object().Find("Account")->Get<InputField>()->SetText(std::move(text));
     }
 
-    struct Owner : Tracked {} owner;
+    struct Owner : Tracked {
+    } owner;
     Ref<SignInDialogViewModel> dialog;
 };
 

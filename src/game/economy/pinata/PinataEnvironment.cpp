@@ -28,7 +28,6 @@ void PinataEnvironment::Describe(Fields& fields) {
     fields("pinataHitForce", _pinataHitForce);
     fields("hitRadius", _hitRadius);
     fields("focusOffset", _focusOffset);
-    fields("groundPlane", _groundPlane);
 }
 
 void PinataEnvironment::OnStart() {

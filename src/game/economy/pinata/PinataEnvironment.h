@@ -53,7 +53,6 @@ private:
     float _hitRadius = 0.3f;
     /// Where a hanging pinata's middle is, from the scene's origin.
     Vector3 _focusOffset;
-    Ref<SceneObject> _groundPlane;
     Ref<PinataObject> _pinataNormalObject;
     Ref<PinataObject> _pinataUpgradedObject;
     Ref<PinataObject> _activePinataObject;

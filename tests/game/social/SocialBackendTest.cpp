@@ -105,6 +105,36 @@ TEST_F(SocialBackendTest, AnInviteIsAcceptedAndOpensTheirChannel) {
     EXPECT_EQ(messaging->FindChannel(channel), nullptr);
 }
 
+TEST_F(SocialBackendTest, ARetractedOrDeclinedInviteEndsTheRelationAtOnce) {
+    const Player bob = Become("device-bob");
+    Become("device-alice");
+    const auto invite = [&] {
+        return Answer(
+            [&](auto ok, auto failed) { friends->SendFriendRequest(bob.masterID, ok, failed); });
+    };
+    EXPECT_FALSE(invite());
+    EXPECT_FALSE(RefreshFriends());
+    ASSERT_EQ(friends->PendingFriendCount(), 1);
+    const VorlanProfilePtr sent = friends->PendingFriends()[0];
+    EXPECT_FALSE(Answer(
+        [&](auto ok, auto failed) { friends->RetractFriendInvite(bob.masterID, ok, failed); }));
+    EXPECT_EQ(friends->PendingFriendCount(), 0);
+    EXPECT_FALSE(sent->HasFriendData()) << "a profile on screen no longer shows the invite";
+
+    EXPECT_FALSE(invite());
+    const std::string aliceID = ClientPlayerInfo::MasterPlayerID();
+    Become("device-bob");
+    EXPECT_FALSE(RefreshFriends());
+    ASSERT_EQ(friends->UnconfirmedFriendCount(), 1);
+    const VorlanProfilePtr received = friends->UnconfirmedFriends()[0];
+    EXPECT_FALSE(
+        Answer([&](auto ok, auto failed) { friends->RejectFriendRequest(aliceID, ok, failed); }));
+    EXPECT_EQ(friends->UnconfirmedFriendCount(), 0) << "before the next refresh";
+    EXPECT_FALSE(received->HasFriendData());
+    EXPECT_FALSE(RefreshFriends());
+    EXPECT_EQ(friends->UnconfirmedFriendCount(), 0);
+}
+
 TEST_F(SocialBackendTest, ACreatedClanIsThePlayersAndARefusedOneIsAFailure) {
     Become("device-alice");
     EXPECT_FALSE(Answer([&](auto ok, auto failed) {

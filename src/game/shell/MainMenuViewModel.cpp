@@ -14,6 +14,7 @@
 #include "game/economy/pinata/ContainerInventoryUI.h"
 #include "game/online/ProfileService.h"
 #include "game/shell/ScreenLookup.h"
+#include "game/social/avatars/AvatarDisplay.h"
 #include "game/ui/UIService.h"
 #include "game/ui/ViewStack.h"
 #include "game/ui/toasts/NotificationService.h"
@@ -36,6 +37,7 @@ template <class T> void ShowObject(const Ref<T>& component, bool show) {
 } // namespace
 
 void MainMenuViewModel::Describe(Fields& fields) {
+    fields("avatarDisplay", _avatarDisplay);
     fields("levelText", _levelText);
     fields("displayNameText", _displayNameText);
     fields("storeButton", _storeButton);
@@ -86,6 +88,8 @@ void MainMenuViewModel::Show() {
             player->GetClientEntityData().ReadOnlyData().DisplayName.value_or(""));
     if (_containerInventory)
         _containerInventory->RefreshContainers();
+    if (_avatarDisplay && _profileService)
+        _avatarDisplay->Init(_profileService->LocalProfile());
 }
 
 void MainMenuViewModel::ShowMailButton() {

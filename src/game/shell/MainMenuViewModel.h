@@ -4,6 +4,7 @@
 
 namespace Vorlan {
 
+class AvatarDisplay;
 class Button;
 class ContainerInventoryUI;
 class DataStore;
@@ -15,14 +16,15 @@ class SoundController;
 class Text;
 class UIService;
 
-/// The home screen, the Play tab's page: the player's level and name, and the buttons for Play,
-/// settings, daily rewards and mail, and the shelf of pinatas to open.
+/// The home screen, the Play tab's page: the player's avatar, level and name, the buttons for
+/// Play, settings, daily rewards and mail, and the shelf of pinatas to open.
 class MainMenuViewModel : public ViewModel {
 public:
     void Describe(Fields& fields) override;
 
     void Show() override;
     void ShowDailyRewardsButton(bool show);
+    Ref<Vorlan::AvatarDisplay> AvatarDisplay() const { return _avatarDisplay; }
 
     void OnPlayPressed();
     void OnSettingsPressed();
@@ -37,6 +39,7 @@ private:
     /// Shown when the title data turns mail on and the game has the mail popup.
     void ShowMailButton();
 
+    Ref<Vorlan::AvatarDisplay> _avatarDisplay;
     Ref<LocalizedText> _levelText;
     Ref<Text> _displayNameText;
     Ref<Button> _storeButton;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Tween.h"
@@ -30,6 +31,7 @@ void EquipmentRTEnviroment::Describe(Fields& fields) {
     fields("defaultCameraConfig", _defaultCameraConfig);
     fields("holder", _holder);
     fields("equipmentCamera", _equipmentCamera);
+    fields("showSparkles", _showSparkles);
     fields("degreesPerUnit", _degreesPerUnit);
     fields("spinDamping", _spinDamping);
 }
@@ -136,6 +138,8 @@ Routine EquipmentRTEnviroment::CreateAndShowCharacter(const CatalogCharacterConf
     PutOnStageLayer(model);
     model.SetLocalScale(0.9f);
     Tween::Scale(model, 1, 0.4f).SetEase(Ease::OutBack);
+    if (_showSparkles)
+        _showSparkles->Emit(12);
     co_await NextFrame();
     // The outfit starts by switching its ragdoll off, which puts it back on the default layer.
     if (copy)

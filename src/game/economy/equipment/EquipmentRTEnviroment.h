@@ -13,6 +13,7 @@ class BasicCamera;
 class CatalogCharacterConfig;
 class EquipmentViewModel;
 class GameController;
+class ParticleEmitter;
 class RenderTexture;
 class RenderTextureService;
 class RenderTexturesConfig;
@@ -60,6 +61,8 @@ private:
     Ref<RenderTextureService> _renderTextureService;
     const RenderTexturesConfig* _renderTexturesConfig = nullptr;
 
+    /// Twinkles round each character as it steps on; optional.
+    Ref<ParticleEmitter> _showSparkles;
     /// Degrees the character turns for each canvas unit of a swipe.
     float _degreesPerUnit = 0.45f;
     /// How fast a spin slows once the finger is gone, per second.

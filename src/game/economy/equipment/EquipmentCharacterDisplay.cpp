@@ -1,5 +1,6 @@
 #include "game/economy/equipment/EquipmentCharacterDisplay.h"
 
+#include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 #include "game/core/Service.h"
 #include "game/economy/CatalogCharacterConfig.h"
@@ -22,8 +23,11 @@ void EquipmentCharacterDisplay::Init() {
 
 void EquipmentCharacterDisplay::ShowCharacter(const CatalogCharacterConfig& config) {
     _activeCharacterConfig = &config;
+    // The catalog's name is English; a term named after the item says it in the player's language.
     if (_characterNameText)
-        _characterNameText->SetText(config.DisplayName);
+        _characterNameText->SetText(Localization::Has(config.ItemId)
+                                        ? Localization::Translate(config.ItemId)
+                                        : config.DisplayName);
     if (_rtEnviroment)
         _rtEnviroment->ShowCharacter(config);
 }

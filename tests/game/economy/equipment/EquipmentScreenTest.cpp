@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -166,6 +167,17 @@ TEST_F(EquipmentScreenTest, PickingACharacterWearsItInTheStoreAlsoAfterARestart)
     EXPECT_EQ(Worn(), "character-painter");
     EXPECT_EQ(List().ActiveButton(), Card("character-painter"));
     EXPECT_THAT(OnPedestal(), testing::ElementsAre("Painter"));
+}
+
+TEST_F(EquipmentScreenTest, TheCharactersNamesAreInThePlayersLanguage) {
+    ASSERT_TRUE(Boot());
+    Localization::SetLanguage("ja");
+    RunFrames(90);
+    Tap("InGame/Home");
+    Tap("EquipmentTab");
+    screen = &Service<UIService>::Get()->ViewStack()->GetViewModel<EquipmentViewModel>();
+    EXPECT_EQ(screen->Object().Find("Plate/Name")->Get<class Text>()->GetText(), "パン職人");
+    Picture("equipment-japanese");
 }
 
 // A saved choice that the player no longer owns must not leave the store without a player.

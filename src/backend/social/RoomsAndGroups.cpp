@@ -153,12 +153,21 @@ Json ApplyToGroup(PlayFabContext& context) {
                 {"Group", {{"Id", groupId}, {"Type", "group"}}}};
 }
 
-/// The clan's shared data, which holds nothing yet, and its members by master player id.
+Json SharedRecord(const std::string& value) { return {{"Value", value}, {"Permission", "Public"}}; }
+
+/// The clan's shared data, a record for each of its description and its badge, which its group
+/// record does not carry and from which a returning player's game rebuilds the clan; and its
+/// members by master player id.
 Json GetSharedGroupData(PlayFabContext& context) {
     Database& db = context.state.db;
     const std::string& groupId = RequireText(context.request, "SharedGroupId");
-    RequireGroup(db, groupId);
-    Json answer = {{"Data", Json::Object()}};
+    const std::optional<Row> clan =
+        db.QueryOne("SELECT description, badge FROM groups WHERE id = ?", {groupId});
+    if (!clan)
+        throw Fault(400, 1001, "GroupNotFound", "No such group");
+    Json answer = {
+        {"Data",
+         {{"Description", SharedRecord(clan->Text(0))}, {"BadgeID", SharedRecord(clan->Text(1))}}}};
     const Json* getMembers = context.request.Find("GetMembers");
     if (getMembers && getMembers->IsBool() && getMembers->AsBool()) {
         Json members = Json::Array();

@@ -53,8 +53,11 @@ class GroupCallsTest : public BackendTest {};
 
 TEST_F(GroupCallsTest, APlayerJoinsAClanDirectlyOnlyAsThemselves) {
     const Player founder = Login("device-a"), joiner = Login("device-b"), other = Login("device-c");
-    const std::string clan =
-        Function(founder, "ClanCreated", {{"clanName", "Crumbs"}})["data"].AsString();
+    const std::string clan = Function(founder, "ClanCreated",
+                                      {{"clanName", "Crumbs"},
+                                       {"description", "We bake 🍞"},
+                                       {"badgeID", "berry-round"}})["data"]
+                                 .AsString();
     const Json group = {{"Id", clan}, {"Type", "group"}};
     const auto member = [](const Player& player) {
         return Json::Array({{{"Id", player.titleId}, {"Type", "title_player_account"}}});
@@ -79,6 +82,10 @@ TEST_F(GroupCallsTest, APlayerJoinsAClanDirectlyOnlyAsThemselves) {
     ASSERT_EQ(shared.status, 200) << shared.json.Dump();
     EXPECT_EQ(shared.json["data"]["Members"].Dump(),
               Json::Array({founder.masterId, joiner.masterId, other.masterId}).Dump());
+    // The shared data gives back what the group record lacks, for a returning member's game.
+    EXPECT_EQ(shared.json["data"]["Data"]["Description"]["Value"].AsString(), "We bake 🍞");
+    EXPECT_EQ(shared.json["data"]["Data"]["BadgeID"]["Value"].AsString(), "berry-round");
+    EXPECT_EQ(Post("Client/GetSharedGroupData", {{"SharedGroupId", "nope"}}, &other).status, 400);
 }
 
 TEST_F(GroupCallsTest, AnApplicationIsKeptAndAMemberCannotApply) {

@@ -1,10 +1,12 @@
 #include "online/social/SocialScreensFixture.h"
 
+#include "game/boot/LoadingController.h"
 #include "game/core/network/NetworkService.h"
 #include "game/social/SocialConnection.h"
 #include "game/social/chat/ChatCellView.h"
 #include "game/social/chat/ChatInputArea.h"
 #include "game/social/chat/ChatScroller.h"
+#include "game/social/clans/ClanBadge.h"
 #include "game/social/clans/ClanBadgeSelectPopup.h"
 #include "game/social/clans/ClanChatViewModel.h"
 #include "game/social/clans/ClanCreateViewModel.h"
@@ -88,6 +90,34 @@ TEST_F(ClanScreensTest, APlayerMakesAClanAndChatsInIt) {
     RunUntil([] { return false; }, 60);
     Picture("clans-chat");
     EXPECT_THAT(ShownTexts(), testing::Contains("Fresh rolls are out! 🥐 焼きたてです"));
+}
+
+// After a restart the player's clan comes back from the backend's records alone, and its header
+// still shows what its founder wrote and chose, not the bare group's defaults.
+TEST_F(ClanScreensTest, TheClanHeaderKeepsItsDescriptionAndBadgeAcrossARestart) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(GoOnline());
+    bool created = false;
+    Service<ClansService>::Get()->CreateClan(
+        "Crumbs", "We bake at dawn 🍞", "berry-round", {&owner, [&] { created = true; }},
+        {&owner, [](const ErrorCodes::VorlanError& e) { ADD_FAILURE() << e.ToString(); }});
+    ASSERT_TRUE(RunUntil([&] { return created; }));
+
+    Service<LoadingController>::Get()->UnloadAllScenesAndRestart(ReloadGameReason::None);
+    ASSERT_TRUE(RunUntilBegun());
+    ASSERT_TRUE(GoOnline());
+    ClansTabViewModel& tab = Screen<ClansTabViewModel>();
+    tab.Show();
+    ClanChatViewModel& chat = *tab.Object().Find("ClanChat")->Get<ClanChatViewModel>();
+    ASSERT_TRUE(RunUntil([&] { return chat.Object().IsActive(); }));
+    EXPECT_EQ(chat.Clan().ClanDescription(), "We bake at dawn 🍞");
+    RunUntil([] { return false; }, 60);
+    Picture("clans-chat-after-restart");
+    EXPECT_THAT(ShownTexts(), testing::Contains("We bake at dawn 🍞"));
+    EXPECT_THAT(ShownTexts(), testing::Not(testing::Contains("nothing..")));
+    const ClanBadge& badge = *chat.Object().Find("Header/Badge")->Get<ClanBadge>();
+    ASSERT_TRUE(badge.GetClanBadgeConfig());
+    EXPECT_EQ(badge.GetClanBadgeConfig()->BadgeID, "berry-round");
 }
 
 TEST_F(ClanScreensTest, AThousandRowChatBuildsOnlyTheRowsInView) {

@@ -143,12 +143,15 @@ void ClansService::FindClanOfLocalPlayer(Callback<> onDone) {
                         {this,
                          [this, onDone](const Json& result) {
                              const Json* groups = result.Find("Groups");
-                             if (groups && groups->IsArray() && !groups->Items().empty()) {
-                                 const VorlanClan clan = VorlanClan::FromGroup(groups->Items()[0]);
-                                 _clanCache.try_emplace(clan.ClanID(), clan);
-                                 SetClanForLocalPlayer(clan);
+                             if (!groups || !groups->IsArray() || groups->Items().empty()) {
+                                 onDone();
+                                 return;
                              }
-                             onDone();
+                             ReadClan(groups->Items()[0],
+                                      {this, [this, onDone](const VorlanClan& clan) {
+                                           SetClanForLocalPlayer(clan);
+                                           onDone();
+                                       }});
                          }},
                         {this, [onDone](const PlayFab::Error&) { onDone(); }});
 }
@@ -210,14 +213,23 @@ bool ClansService::GetClanFromCache(const std::string& clanID,
     BackendCalls::CallPlayFab(
         "Group/GetGroup", {{"Group", {{"Id", clanID}, {"Type", "group"}}}},
         "PlayfabRequest: GetGroup",
-        {this,
-         [this, onSuccess](const Json& group) {
-             const VorlanClan clan = VorlanClan::FromGroup(group);
-             _clanCache[clan.ClanID()] = clan;
-             onSuccess(clan);
-         }},
+        {this, [this, onSuccess](const Json& group) { ReadClan(group, onSuccess); }},
         {this, [onFailure](const PlayFab::Error& error) { onFailure(VorlanError(error)); }});
     return false;
+}
+
+void ClansService::ReadClan(const Json& group, Callback<const VorlanClan&> onRead) {
+    const VorlanClan bare = VorlanClan::FromGroup(group);
+    const auto keep = [this, onRead](const VorlanClan& clan) {
+        _clanCache[clan.ClanID()] = clan;
+        onRead(clan);
+    };
+    BackendCalls::CallPlayFab(
+        "Client/GetSharedGroupData", {{"SharedGroupId", bare.ClanID()}},
+        "PlayfabRequest: GetSharedGroupData",
+        {this,
+         [group, keep](const Json& result) { keep(VorlanClan::FromGroup(group, result["Data"])); }},
+        {this, [bare, keep](const PlayFab::Error&) { keep(bare); }});
 }
 
 } // namespace Vorlan::Social

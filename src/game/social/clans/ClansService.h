@@ -55,6 +55,9 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void LeftClan();
+    /// Builds the clan of a group record with the description and badge of its shared data, or
+    /// from the bare record when that cannot be read, and keeps it.
+    void ReadClan(const Json& group, Callback<const VorlanClan&> onRead);
 
     std::map<std::string, VorlanClan> _clanCache;
     std::optional<VorlanClan> _playerClan;

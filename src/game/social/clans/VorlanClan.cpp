@@ -21,9 +21,12 @@ VorlanClan::VorlanClan(std::string clanID, std::string clanName, std::string cla
       _channelID(ClientServerShared::Messaging::SharedMessagingUtils::GetClanChannelID(_clanID)),
       _badgeID(std::move(badgeID)), _memberCount(memberCount) {}
 
-VorlanClan VorlanClan::FromGroup(const Json& group) {
+VorlanClan VorlanClan::FromGroup(const Json& group, const Json& sharedData) {
+    const Json* description = sharedData.Find("Description");
     return VorlanClan(Text(group.IsObject() ? group["Group"] : group, "Id"),
-                      Text(group, "GroupName"), "nothing..");
+                      Text(group, "GroupName"),
+                      description ? Text(*description, "Value") : "nothing..",
+                      Text(sharedData["BadgeID"], "Value"));
 }
 
 VorlanClan VorlanClan::FromResult(const Json& result) {

@@ -15,8 +15,10 @@ public:
     VorlanClan() = default;
     VorlanClan(std::string clanID, std::string clanName, std::string clanDescription,
                std::string badgeID = {}, int memberCount = 0);
-    /// From a group record ({"Group": {"Id"}, "GroupName"}), which carries no description.
-    static VorlanClan FromGroup(const Json& group);
+    /// From a group record ({"Group": {"Id"}, "GroupName"}), which carries no description, and
+    /// the clan's shared data ({"Description": {"Value"}, "BadgeID": {"Value"}}) when it is
+    /// known, which gives its description and badge.
+    static VorlanClan FromGroup(const Json& group, const Json& sharedData = Json());
     /// From a suggestion record (ID, ClanId, Name, Description, BadgeID, MemberCount as text).
     static VorlanClan FromResult(const Json& result);
 

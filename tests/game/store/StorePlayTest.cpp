@@ -1,16 +1,25 @@
 #include "engine/platform/Input.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <iostream>
+#include <limits>
 
 #include "engine/ui/UISystem.h"
 #include "game/store/Store.h"
 #include "game/store/agents/CustomerAI.h"
+#include "game/store/agents/SelfServiceKiosk.h"
 #include "game/store/agents/WorkerAI.h"
 #include "game/store/buildables/Buildable.h"
 #include "game/store/characters/Character.h"
+#include "game/store/config/AIConfig.h"
+#include "game/store/conveyor/ConveyorWorker.h"
+#include "game/store/conveyor/FactoryManager.h"
 #include "game/store/currency/CurrencyService.h"
+#include "game/store/hiring/ViewCVSpot.h"
 #include "game/store/items/ItemStack.h"
 #include "game/store/items/WorldItem.h"
+#include "game/store/pallets/Pallet.h"
 #include "game/store/player/PlayerController.h"
 #include "game/support/PictureFixture.h"
 #include "game/world/tutorial/TutorialManager.h"
@@ -293,43 +302,245 @@ TEST_F(StorePlayTest, QuittingMidTutorialResumesWithTheSameStationsBalanceAndPla
     EXPECT_EQ(log.Errors(), std::vector<std::string>());
 }
 
-TEST_F(StorePlayTest, AFullyStaffedStoreLeftAloneKeepsSellingAndLosesNothing) {
+/// Plays a new bakery by the store's own rules until every station is bought, as a brisk player
+/// would: collect the cash, buy the cheapest station or applicant that the balance covers, and
+/// otherwise carry goods to the lines and products to the counter. Walking is fast-forwarded:
+/// the player waits the time that a run along the aisles takes and is then put where it went,
+/// passing through stations as the aisles would take it round them.
+class WholeStoreTest : public StorePlayTest {
+protected:
+    static constexpr float RunSpeed = 5.2f; ///< The shipped player's run, in metres a second.
+    static constexpr float Detour = 1.4f;   ///< How much longer the aisles are than a beeline.
+    static constexpr int CrewWanted = 6;    ///< Two workers a line keep them all fed.
+
+    void GoTo(Vector3 point) {
+        Character& me = Player();
+        me.SetCanUseOwnStack(false);
+        const float metres = Distance(me.Object().Position().WithY(0), point.WithY(0));
+        Wait(Detour * metres / RunSpeed + 0.3f);
+        me.Object().SetPosition(point.WithY(0.5f));
+        me.SetCanUseOwnStack(true);
+        // The character sees that it moved, and counts its standing still from here.
+        RunFrames(3);
+    }
+
+    /// Where a player stands to reach a stack: beside it, on the side away from the other stacks,
+    /// which the magnet would reach as well.
+    Vector3 StandPoint(const ItemStack& stack) {
+        std::vector<Vector3> others;
+        for (SceneObject* object : Scenes::AllObjects())
+            if (const Ref<ItemStack> other = object->Get<ItemStack>();
+                other && other.Get() != &stack && object->IsActive() &&
+                !other->IsCharacterStack() && !object->GetInParents<Character>())
+                others.push_back(object->Position().WithY(0));
+        const Vector3 at = stack.Object().Position().WithY(0);
+        Vector3 best = at;
+        float clearest = -1;
+        for (int i = 0; i < 16; ++i) {
+            const float angle = float(i) * 0.3927f;
+            const Vector3 point = at + Vector3(std::sin(angle), 0, std::cos(angle)) * 1.3f;
+            float nearest = 1e9f;
+            for (const Vector3& other : others)
+                nearest = std::min(nearest, Distance(point, other));
+            if (nearest > clearest) {
+                clearest = nearest;
+                best = point;
+            }
+        }
+        return best;
+    }
+
+    /// Stands still until `done`, at most `seconds`.
+    template <class Done> void StandUntil(Done done, float seconds) {
+        for (int frame = 0; frame < seconds * Time::FramesPerSecond && !done(); ++frame)
+            RunFrames(1);
+    }
+
+    /// Stands by a stack until the hand stops changing.
+    void StandBy(const ItemStack& stack) {
+        GoTo(StandPoint(stack));
+        ItemStack& hand = *Player().HeldItemStack();
+        StandUntil(
+            [&] {
+                return std::min(hand.TimeSinceLastAddToStack(),
+                                hand.TimeSinceLastRemoveFromStack()) > 0.8f &&
+                       Player().TimeSpentNotMoving() > 1.2f;
+            },
+            6);
+    }
+
+    std::vector<Buildable*> ForSale() {
+        std::vector<Buildable*> stations;
+        for (SceneObject* object : Scenes::AllObjects())
+            if (const Ref<Buildable> station = object->Get<Buildable>();
+                station && object->IsActive() && !station->IsBuilt() &&
+                !station->UnlockWithRewardedAd() && !station->IsLocked() &&
+                station->BuildTriggerCollider() && station->BuildTriggerCollider()->IsActive())
+                stations.push_back(station.Get());
+        return stations;
+    }
+
+    bool AllStationsBuilt() {
+        for (SceneObject* object : Scenes::AllObjects())
+            if (const Ref<Buildable> station = object->Get<Buildable>();
+                station && !station->IsBuilt() && !station->UnlockWithRewardedAd())
+                return false;
+        return true;
+    }
+
+    int Hired() {
+        return int(std::ranges::count_if(Shop().WorkerManager()->Workers(),
+                                         [](const Ref<WorkerAI>& w) { return w->IsHired(); }));
+    }
+
+    /// A chore that feeds the store: a product to the counter, else raw goods to the line input
+    /// that has fewest. False when there is nothing to carry.
+    bool Carry() {
+        const ItemStack& counter = *Shop().SelfServiceArea()->FoodDropOffStack();
+        for (const Ref<ItemStack>& end : Shop().FactoryManager()->GetConveyorEndStacks())
+            if (end && end->HasItems() && !counter.IsStackFull()) {
+                StandBy(*end);
+                StandBy(counter);
+                return true;
+            }
+        const ItemStack* input = nullptr;
+        const ItemStack* source = nullptr;
+        for (const Ref<ConveyorWorker>& station : Shop().FactoryManager()->ConveyorWorkers()) {
+            const Ref<ItemStack> in = station ? station->InputStack() : nullptr;
+            if (!station->IsBuilt() || !in || in->IsStackFull())
+                continue;
+            for (const Ref<Pallet>& pallet : Shop().FoodStackManager()->Pallets())
+                if (pallet && pallet->IsBuilt() && pallet->ItemStack() &&
+                    pallet->ItemStack()->HasItems() &&
+                    pallet->ItemStack()->GetHighestItem()->ID() == in->FirstAllowedId() &&
+                    (!input || in->ItemsInStack() < input->ItemsInStack())) {
+                    input = in.Get();
+                    source = pallet->ItemStack().Get();
+                }
+        }
+        if (!input)
+            return false;
+        StandBy(*source);
+        StandBy(*input);
+        return true;
+    }
+};
+
+TEST_F(WholeStoreTest, ANewPlayerBuysTheWholeStoreInTwentyToFortyMinutes) {
+    ASSERT_TRUE(Boot());
+    // Kinematic, so that being put down beside a station does not shove it off.
+    Player().SetCollideWithOtherObjects(false);
+    const double start = Time::Now();
+    const auto minutes = [start] { return float(Time::Since(start) / 60); };
+    const ItemStack& cash = *Shop().CustomerManager()->CashStack();
+    float tutorialDone = 0;
+    while (!AllStationsBuilt() && minutes() < 60) {
+        if (!tutorialDone && Shop().TutorialManager()->CurrentStage() == 0)
+            tutorialDone = minutes();
+        if (cash.ItemsInStack() >= 4) {
+            GoTo(cash.Object().Position());
+            StandUntil([&] { return !cash.HasItems(); }, 10);
+        }
+        // The cheapest of the stations for sale and the first applicant that the balance covers.
+        Buildable* station = nullptr;
+        for (Buildable* each : ForSale())
+            if (each->CashRemaining() <= Coins() &&
+                (!station || each->CashRemaining() < station->CashRemaining()))
+                station = each;
+        WorkerAI* applicant = Shop().WorkerManager()->GetFirstInHireQueue();
+        const int hireCost = applicant && applicant->GetAIConfig()
+                                 ? applicant->GetAIConfig()->CostToHire
+                                 : std::numeric_limits<int>::max();
+        if (applicant && hireCost <= Coins() && tutorialDone && Hired() < CrewWanted &&
+            (!station || hireCost < station->CashRemaining())) {
+            GoTo(Shop().ViewCVSpot()->Object().Position());
+            StandUntil([&] { return Shop().ViewCVSpot()->ShowingCV(); }, 4);
+            Tap("HireButton");
+            Wait(1);
+            continue;
+        }
+        if (station) {
+            const int before = Coins();
+            GoTo(station->BuildTriggerCollider()->Position());
+            StandUntil([&] { return station->IsBuilt() || Coins() == 0; }, 30);
+            std::cout << "[ figures  ] " << fmt::format("{:5.1f}", minutes())
+                      << " min: " << station->Object().Name() << " for " << before - Coins()
+                      << "\n";
+            continue;
+        }
+        const bool carried = Carry();
+        if (!carried)
+            Wait(2);
+    }
+    const float total = minutes();
+    std::cout << "[ figures  ] tutorial done at " << tutorialDone << " min, every station at "
+              << total << " min, " << Hired() << " workers hired, " << Coins() << " coins left\n";
+    EXPECT_TRUE(AllStationsBuilt());
+    EXPECT_GE(total, 20);
+    EXPECT_LE(total, 40);
+}
+
+/// The whole store built and a crew hired, then left alone: it must still sell in the last five
+/// minutes, with no worker stuck and every good in a holder, sold or taken away by the truck. The
+/// run lasts twenty minutes of game time, or the full hour with VORLAN_HOUR_RUNS set.
+class StaffedStoreTest : public StorePlayTest, public testing::WithParamInterface<int> {
+protected:
+    int Sales() {
+        const std::vector<std::string> events = SentEvents();
+        return int(std::ranges::count(events, std::string("Sold Item")));
+    }
+};
+
+TEST_P(StaffedStoreTest, LeftAloneItKeepsSellingAndLosesNothing) {
+    const int crewSize = GetParam();
+    const int minutes = std::getenv("VORLAN_HOUR_RUNS") ? 60 : 20;
     ASSERT_TRUE(Boot());
     for (SceneObject* object : Scenes::AllObjects())
         if (const Ref<Buildable> station = object->Get<Buildable>();
             station && !station->UnlockWithRewardedAd())
             station->GiveCashToBuildable(station->CashRemaining());
     Wait(1);
+    // The applicants' presets, in turn: a larger crew has some twins.
+    const char* presets[] = {
+        "a7f3c2d1-0b4e-4f6a-9c8d-112233445502", "a7f3c2d1-0b4e-4f6a-9c8d-112233445503",
+        "a7f3c2d1-0b4e-4f6a-9c8d-112233445506", "a7f3c2d1-0b4e-4f6a-9c8d-112233445508",
+        "a7f3c2d1-0b4e-4f6a-9c8d-112233445501", "a7f3c2d1-0b4e-4f6a-9c8d-112233445504",
+        "a7f3c2d1-0b4e-4f6a-9c8d-112233445505", "a7f3c2d1-0b4e-4f6a-9c8d-112233445507"};
     ClientServerShared::WorkerManagerData crew;
-    for (const char* id :
-         {"a7f3c2d1-0b4e-4f6a-9c8d-112233445502", "a7f3c2d1-0b4e-4f6a-9c8d-112233445503",
-          "a7f3c2d1-0b4e-4f6a-9c8d-112233445506", "a7f3c2d1-0b4e-4f6a-9c8d-112233445508"}) {
+    for (int i = 0; i < crewSize; ++i) {
         ClientServerShared::WorkerAIData worker;
-        worker.ConfigID = id;
-        worker.Position = {4.6f, 0.5f, -5.6f};
+        worker.ConfigID = presets[i % std::size(presets)];
+        worker.Position = {4.6f - 0.4f * float(i % 5), 0.5f, -5.6f + 0.5f * float(i / 5)};
         worker.IsHired = true;
         crew.AllWorkersData.push_back(worker);
     }
     Shop().WorkerManager()->Load(crew);
     ASSERT_TRUE(WalkVia({{-1.0f, -9.6f}}));
 
-    Wait(15 * 60);
-    const int before = Coins();
+    Wait(float(minutes - 5) * 60);
+    const int soldBefore = Sales();
     std::vector<std::pair<Ref<WorkerAI>, Vector3>> places;
     for (const Ref<WorkerAI>& worker : Shop().WorkerManager()->Workers())
         if (worker->IsHired())
             places.emplace_back(worker, worker->Object().Position());
-    ASSERT_EQ(places.size(), 4u);
+    ASSERT_EQ(int(places.size()), crewSize);
     // The player walks to the cash tray only at the end: the money waits there meanwhile.
     Wait(5 * 60);
-    Picture("store-staffed-close");
-    Named("ShowcaseCamera").SetActive(true);
-    Wait(1);
-    Picture("store-full");
-    Named("ShowcaseCamera").SetActive(false);
+    const int sold = Sales();
+    std::cout << "[ figures  ] " << crewSize << " workers: " << sold << " sold in " << minutes
+              << " minutes, " << sold - soldBefore << " in the last five\n";
+    if (crewSize > 1) {
+        Picture("store-staffed-close");
+        Named("ShowcaseCamera").SetActive(true);
+        Wait(1);
+        Picture("store-full");
+        Named("ShowcaseCamera").SetActive(false);
+    }
+    EXPECT_GT(sold - soldBefore, 0) << "still selling in the last five minutes";
+    const int before = Coins();
     ASSERT_TRUE(WalkVia({{-1.0f, -9.6f}, {4.7f, -9.0f}, {4.7f, 3.2f}, {4.4f, 4.3f}}));
     Wait(8);
-    EXPECT_GT(Coins(), before) << "still selling in the last five minutes";
+    EXPECT_GT(Coins(), before) << "the cash waited on the tray";
     for (const auto& [worker, place] : places)
         EXPECT_GT(Distance(place, worker->Object().Position()), 0.2f) << "no worker stuck";
     // A product that a customer has taken is between holders while the customer walks to it:
@@ -351,6 +562,11 @@ TEST_F(StorePlayTest, AFullyStaffedStoreLeftAloneKeepsSellingAndLosesNothing) {
     std::erase(errors, "Could not find a delivery stack for job");
     EXPECT_EQ(errors, std::vector<std::string>());
 }
+
+INSTANTIATE_TEST_SUITE_P(Crews, StaffedStoreTest, testing::Values(1, 10),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "Workers";
+                         });
 
 } // namespace
 } // namespace Vorlan::Testing

@@ -36,6 +36,8 @@ public:
     bool IsLocked() const;
     int CashRemaining() const { return _totalCost - _amountGiven; }
     Ref<class Store> Store() const { return _store; }
+    /// The area on the floor where the player stands to pay in.
+    Ref<SceneObject> BuildTriggerCollider() const { return _buildTriggerCollider; }
 
     virtual void Init(class Store& store);
     virtual void Build();

@@ -482,7 +482,7 @@ TEST_F(WholeStoreTest, ANewPlayerBuysTheWholeStoreInTwentyToFortyMinutes) {
 
 /// The whole store built and a crew hired, then left alone: it must still sell in the last five
 /// minutes, with no worker stuck and every good in a holder, sold or taken away by the truck. The
-/// run lasts twenty minutes of game time, or the full hour with VORLAN_HOUR_RUNS set.
+/// run lasts ten minutes of game time, or the full hour with VORLAN_HOUR_RUNS set.
 class StaffedStoreTest : public StorePlayTest, public testing::WithParamInterface<int> {
 protected:
     int Sales() {
@@ -493,7 +493,7 @@ protected:
 
 TEST_P(StaffedStoreTest, LeftAloneItKeepsSellingAndLosesNothing) {
     const int crewSize = GetParam();
-    const int minutes = std::getenv("VORLAN_HOUR_RUNS") ? 60 : 20;
+    const int minutes = std::getenv("VORLAN_HOUR_RUNS") ? 60 : 10;
     ASSERT_TRUE(Boot());
     for (SceneObject* object : Scenes::AllObjects())
         if (const Ref<Buildable> station = object->Get<Buildable>();

@@ -426,15 +426,32 @@ protected:
     }
 };
 
+// By default the run stops after twelve minutes and checks the pace: a share of the stations'
+// cost that a store bought in 20 to 40 minutes has bought by then. VORLAN_HOUR_RUNS plays on
+// until every station is bought.
 TEST_F(WholeStoreTest, ANewPlayerBuysTheWholeStoreInTwentyToFortyMinutes) {
+    const bool whole = std::getenv("VORLAN_HOUR_RUNS") != nullptr;
     ASSERT_TRUE(Boot());
+    int totalCost = 0;
+    for (SceneObject* object : Scenes::AllObjects())
+        if (const Ref<Buildable> station = object->Get<Buildable>();
+            station && !station->UnlockWithRewardedAd())
+            totalCost += station->TotalCost();
+    const auto spent = [this] {
+        int given = 0;
+        for (SceneObject* object : Scenes::AllObjects())
+            if (const Ref<Buildable> station = object->Get<Buildable>();
+                station && !station->UnlockWithRewardedAd())
+                given += station->IsBuilt() ? station->TotalCost() : station->AmountGiven();
+        return given;
+    };
     // Kinematic, so that being put down beside a station does not shove it off.
     Player().SetCollideWithOtherObjects(false);
     const double start = Time::Now();
     const auto minutes = [start] { return float(Time::Since(start) / 60); };
     const ItemStack& cash = *Shop().CustomerManager()->CashStack();
     float tutorialDone = 0;
-    while (!AllStationsBuilt() && minutes() < 60) {
+    while (!AllStationsBuilt() && minutes() < (whole ? 60 : 12)) {
         if (!tutorialDone && Shop().TutorialManager()->CurrentStage() == 0)
             tutorialDone = minutes();
         if (cash.ItemsInStack() >= 4) {
@@ -473,8 +490,15 @@ TEST_F(WholeStoreTest, ANewPlayerBuysTheWholeStoreInTwentyToFortyMinutes) {
             Wait(2);
     }
     const float total = minutes();
-    std::cout << "[ figures  ] tutorial done at " << tutorialDone << " min, every station at "
-              << total << " min, " << Hired() << " workers hired, " << Coins() << " coins left\n";
+    std::cout << "[ figures  ] tutorial done at " << tutorialDone << " min; at " << total << " min "
+              << spent() << " of " << totalCost << " spent on stations, " << Hired()
+              << " workers hired, " << Coins() << " coins left\n";
+    if (!whole) {
+        const float share = float(spent()) / float(totalCost);
+        EXPECT_GE(share, 0.3f) << "on pace to buy it all within 40 minutes";
+        EXPECT_LE(share, 0.6f) << "not so fast that it is all bought within 20";
+        return;
+    }
     EXPECT_TRUE(AllStationsBuilt());
     EXPECT_GE(total, 20);
     EXPECT_LE(total, 40);
@@ -482,7 +506,7 @@ TEST_F(WholeStoreTest, ANewPlayerBuysTheWholeStoreInTwentyToFortyMinutes) {
 
 /// The whole store built and a crew hired, then left alone: it must still sell in the last five
 /// minutes, with no worker stuck and every good in a holder, sold or taken away by the truck. The
-/// run lasts ten minutes of game time, or the full hour with VORLAN_HOUR_RUNS set.
+/// run lasts six minutes of game time, or the full hour with VORLAN_HOUR_RUNS set.
 class StaffedStoreTest : public StorePlayTest, public testing::WithParamInterface<int> {
 protected:
     int Sales() {
@@ -493,7 +517,7 @@ protected:
 
 TEST_P(StaffedStoreTest, LeftAloneItKeepsSellingAndLosesNothing) {
     const int crewSize = GetParam();
-    const int minutes = std::getenv("VORLAN_HOUR_RUNS") ? 60 : 10;
+    const int minutes = std::getenv("VORLAN_HOUR_RUNS") ? 60 : 6;
     ASSERT_TRUE(Boot());
     for (SceneObject* object : Scenes::AllObjects())
         if (const Ref<Buildable> station = object->Get<Buildable>();

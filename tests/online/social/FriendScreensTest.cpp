@@ -17,11 +17,14 @@
 #include "game/social/friends/RemoveFriendViewModel.h"
 #include "game/social/hub/ProfileBarWidgetArea.h"
 #include "game/social/hub/SocialViewModel.h"
+#include "game/social/messaging/MessagingService.h"
 #include "game/social/profile/ProfileDropdownButton.h"
 #include "game/social/profile/ProfileViewModel.h"
 #include "game/social/profile/ReportViewModel.h"
 #include "game/social/seen/SeenService.h"
 #include "game/ui/GenericPopup.h"
+#include "services/pubnub/PubNubClient.h"
+#include "shared/Messaging/SharedMessagingUtils.h"
 
 #include "engine/platform/HiddenDisplay.h"
 #include "engine/render/Renderer.h"
@@ -60,6 +63,7 @@ protected:
         const Json login = BobCalls("Client/LoginWithAndroidDeviceID",
                                     {{"AndroidDeviceId", "device-bob"}, {"CreateAccount", true}});
         bobID = login["PlayFabId"].AsString();
+        bobTitleID = login["EntityToken"]["Entity"]["Id"].AsString();
         BobCalls("Client/UpdateUserTitleDisplayName", {{"DisplayName", name}});
         BobRuns("UpdateDisplayName", {{"newDisplayName", name}});
     }
@@ -72,6 +76,27 @@ protected:
                    }});
         EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
         return answer.value_or(Json());
+    }
+    /// Bob writes in a chat from his phone, as its messaging client sends it.
+    void BobWrites(const std::string& channel, const std::string& text) {
+        const ServiceSettings& settings = ServiceHub::Get().Settings();
+        PubNub::Client pubnub(ServiceHub::Get().Http(), settings.pubNub.endpoint,
+                              settings.pubNub.publishKey, settings.pubNub.subscribeKey, 10);
+        pubnub.SetIdentity(bobID, bob->SessionTicket());
+        Json payload = Json::Object();
+        for (const auto& [key, value] :
+             ClientServerShared::Messaging::SharedMessagingUtils::GenerateBaseMessage(
+                 ClientServerShared::Messaging::MessageType::ChatTextMessage, bobTitleID))
+            payload.Set(key, value);
+        payload.Set("msg",
+                    ClientServerShared::Messaging::SharedMessagingUtils::EncodeMessage(text));
+        bool sent = false;
+        pubnub.Publish(channel, payload, {&owner, [&](int64_t) { sent = true; }},
+                       {&owner, [&](const std::string& error) {
+                            ADD_FAILURE() << error;
+                            sent = true;
+                        }});
+        EXPECT_TRUE(RunUntil([&] { return sent; }));
     }
     void BobRuns(std::string_view function, Json parameter) {
         bool done = false;
@@ -139,7 +164,7 @@ protected:
     }
 
     std::unique_ptr<PlayFab::Client> bob;
-    std::string bobID;
+    std::string bobID, bobTitleID;
     Ref<FriendScroller> list;
 };
 
@@ -215,6 +240,46 @@ TEST_F(FriendScreensTest, AnInviteIsAcceptedFromItsRowAndTheFriendIsChattedWithA
     EXPECT_FALSE(chat.Object().IsActive()) << "the chat went back to the list";
     EXPECT_TRUE(ListTexts().empty());
     Picture("friend-removed");
+}
+
+// What a friend writes while the chat is closed shows on the Social tab and the Friends sub-tab
+// until the chat is opened; the Clans sub-tab counts nothing.
+TEST_F(FriendScreensTest, AFriendsUnreadMessagesShowOnTheTabsUntilTheChatIsOpened) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(GoOnline());
+    BobLogsIn("Bob");
+    BobRuns("SendFriendRequest", {{"friendPlayFabId", ClientPlayerInfo::MasterPlayerID()}});
+    ASSERT_TRUE(RefreshFriends());
+    const Ref<ClientPlayerFriends> friends = Service<ClientPlayerFriends>::Get();
+    friends->AcceptFriendInvite(bobID, nullptr, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return friends->TotalFriends() == 1; }));
+    const std::string channel =
+        ClientServerShared::Messaging::SharedMessagingUtils::GetFriendChannelID(
+            ClientPlayerInfo::MasterPlayerID(), bobID);
+    const Ref<Messaging::MessagingService> messaging = Service<Messaging::MessagingService>::Get();
+    ASSERT_TRUE(RunUntil([&] { return messaging->FindChannel(channel) != nullptr; }));
+    RunFrames(60);
+
+    for (const char* text : {"Rye is ready 🍞", "まだ温かい"})
+        BobWrites(channel, text);
+    const Ref<SeenService> seen = Service<SeenService>::Get();
+    ASSERT_TRUE(RunUntil([&] { return seen->UnreadFriendChatMessages() == 2; }))
+        << seen->UnreadFriendChatMessages();
+    OpenFriendsTab();
+    SceneObject& ui = Service<UIService>::Get()->Object();
+    for (const char* badge : {"SocialTab/Unread/Badge", "FriendsTabButton/Unread/Badge"}) {
+        EXPECT_TRUE(ui.Find(badge)->IsActive()) << badge;
+        EXPECT_EQ(ui.Find(std::string(badge) + "/Count")->Get<Text>()->GetText(), "2") << badge;
+    }
+    EXPECT_FALSE(ui.Find("ClansTabButton/Unread/Badge")->IsActive());
+    RunFrames(300); // past the message's toast
+    Picture("friends-unread");
+
+    FirstPlayerRow().OnPressed();
+    ASSERT_TRUE(RunUntil([&] { return seen->UnreadFriendChatMessages() == 0; }));
+    RunFrames(2);
+    for (const char* badge : {"SocialTab/Unread/Badge", "FriendsTabButton/Unread/Badge"})
+        EXPECT_FALSE(ui.Find(badge)->IsActive()) << badge;
 }
 
 TEST_F(FriendScreensTest, AStrangerIsAddedByIDReportedAndBlocked) {

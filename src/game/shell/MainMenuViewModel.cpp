@@ -70,6 +70,20 @@ void MainMenuViewModel::OnStart() {
     // Settings are reached from here when they are not a tab of their own.
     ShowObject(_settingsButton, !features.MajorFeatures.Settings.ShowInTabMenu);
     ShowDailyRewardsButton(false);
+    // A name changed in the settings, which open over this screen, shows here at once.
+    if (ClientPlayerInfo* player =
+            _profileService ? _profileService->GetClientPlayerInfo() : nullptr)
+        player->GetClientEntityData().OnClientEntityDataSaved.Subscribe(
+            this, &MainMenuViewModel::ShowDisplayName);
+}
+
+void MainMenuViewModel::ShowDisplayName() {
+    if (!_profileService)
+        _profileService = Service<ProfileService>::Get();
+    ClientPlayerInfo* player = _profileService ? _profileService->GetClientPlayerInfo() : nullptr;
+    if (_displayNameText && player)
+        _displayNameText->SetText(
+            player->GetClientEntityData().ReadOnlyData().DisplayName.value_or(""));
 }
 
 void MainMenuViewModel::Show() {
@@ -80,12 +94,7 @@ void MainMenuViewModel::Show() {
         _gameController = Service<GameController>::Get();
     if (_levelText && _gameController)
         _levelText->SetArguments({std::to_string(_gameController->Level())});
-    if (!_profileService)
-        _profileService = Service<ProfileService>::Get();
-    ClientPlayerInfo* player = _profileService ? _profileService->GetClientPlayerInfo() : nullptr;
-    if (_displayNameText && player)
-        _displayNameText->SetText(
-            player->GetClientEntityData().ReadOnlyData().DisplayName.value_or(""));
+    ShowDisplayName();
     if (_containerInventory)
         _containerInventory->RefreshContainers();
     if (_avatarDisplay && _profileService)

@@ -38,6 +38,7 @@ private:
     bool Online() const;
     /// Shown when the title data turns mail on and the game has the mail popup.
     void ShowMailButton();
+    void ShowDisplayName();
 
     Ref<Vorlan::AvatarDisplay> _avatarDisplay;
     Ref<LocalizedText> _levelText;

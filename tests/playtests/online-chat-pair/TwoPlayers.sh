@@ -1,9 +1,12 @@
 #!/bin/bash
 # Two players of the online game on one backend of their own, taking turns with the game
 # closed in between: each script is one sitting of one player, on that player's own data.
-#   TwoPlayers.sh RUNNER BACKEND WORK
+#   TwoPlayers.sh RUNNER BACKEND WORK [SCRIPT PLAYER]...
+# With no sittings named, the two meet in a clan. A script may write {first-id} or {second-id}
+# where a player types the other's id, as a friend would read it out.
 set -eu
 runner=$1 backend=$2 work=$3
+shift 3
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work/first" "$work/second" "$work/backend"
@@ -32,12 +35,24 @@ for player in first second; do
 JSON
 done
 
+id_of() {
+    [ -f "$work/$1/preferences.db" ] || return 0
+    sqlite3 "$work/$1/preferences.db" "select value from preferences where key='playerMasterID'"
+}
+
 play() {
     echo "== $2 plays $1"
-    (cd "$work" && "$runner" --data "$work/$2" "$here/$1")
+    case $1 in /*) source=$1 ;; *) source=$here/$1 ;; esac
+    script=$work/$2-$(basename "$1")
+    sed -e "s/{first-id}/$(id_of first)/g" -e "s/{second-id}/$(id_of second)/g" "$source" >"$script"
+    (cd "$work" && "$runner" --data "$work/$2" "$script")
 }
-play A1-MakeAClan.play first
-play B1-JoinAndReply.play second
-play A2-ReadTheReply.play first
-play B2-Leave.play second
-play A3-SeeTheLeave.play first
+
+if [ $# -eq 0 ]; then
+    set -- A1-MakeAClan.play first B1-JoinAndReply.play second A2-ReadTheReply.play first \
+        B2-Leave.play second A3-SeeTheLeave.play first
+fi
+while [ $# -ge 2 ]; do
+    play "$1" "$2"
+    shift 2
+done

@@ -27,8 +27,16 @@ void FitToParent::LateUpdate() {
     const Vector2 room = parent->Size() - Vector2(2 * _margin, 2 * _margin);
     const float scale =
         std::clamp(std::min(room.x / rect->Width(), room.y / rect->Height()), 0.1f, 1.f);
-    if (std::abs(Object().LocalScale().x - scale) > 1e-3f)
-        Object().SetLocalScale(scale);
+    // Where it fits, the scale is left to whoever animates it, as a popup's holder pops in; it
+    // goes back to one only when it was this that shrank it.
+    if (scale < 1.f - 1e-3f) {
+        if (std::abs(Object().LocalScale().x - scale) > 1e-3f)
+            Object().SetLocalScale(scale);
+        _shrunk = true;
+    } else if (_shrunk) {
+        Object().SetLocalScale(1.f);
+        _shrunk = false;
+    }
 }
 
 } // namespace Vorlan

@@ -15,6 +15,7 @@ private:
     void LateUpdate() override;
 
     float _margin = 40; ///< Canvas units kept free on every side.
+    bool _shrunk = false;
 };
 
 } // namespace Vorlan

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "game/core/ConfigFinder.h"
 #include "game/core/Service.h"
+#include "game/core/player/ClientPlayerInfo.h"
 #include "game/economy/CatalogCharacterConfig.h"
 #include "game/economy/EconomyConfig.h"
 #include "game/economy/EconomyService.h"
@@ -10,6 +11,7 @@
 #include "game/economy/equipment/EquipmentCharacterDisplay.h"
 #include "game/economy/inventory/ClientInventory.h"
 #include "game/online/ProfileService.h"
+#include "game/social/avatars/AvatarService.h"
 #include "game/store/characters/Character.h"
 #include "game/store/player/PlayerController.h"
 
@@ -80,6 +82,9 @@ void CharacterSelectUI::OnCharacterPressed(CharacterSelectButton& button) {
     const Ref<PlayerController> player = Service<PlayerController>::Get();
     if (const Ref<Character> character = player ? player->Character() : nullptr)
         character->EquipItem(*config);
+    // The portrait shows what the player wears.
+    if (const Ref<AvatarService> avatars = Service<AvatarService>::Get())
+        avatars->ForceRenderOfAvatar(ClientPlayerInfo::TitlePlayerID(), nullptr);
 }
 
 } // namespace Vorlan

@@ -1,3 +1,4 @@
+#include "game/core/player/ClientPlayerInfo.h"
 #include "game/economy/CatalogCharacterConfig.h"
 #include "game/economy/equipment/CharacterSelectButton.h"
 #include "game/economy/equipment/CharacterSelectUI.h"
@@ -7,6 +8,7 @@
 #include "game/online/ProfileService.h"
 #include "game/shell/MainTabMenu.h"
 #include "game/shell/rendertextures/RenderTextureService.h"
+#include "game/social/avatars/AvatarService.h"
 #include "game/store/characters/Character.h"
 #include "game/store/characters/CharacterOutfit.h"
 #include "game/store/player/PlayerController.h"
@@ -150,14 +152,20 @@ TEST_F(EquipmentScreenTest, PickingACharacterWearsItInTheStoreAlsoAfterARestart)
     EXPECT_EQ(Worn(), "character-baker");
     EXPECT_EQ(ProfileService::EntityData()->EquipedCharacter, "character-baker");
 
-    // Twice: picking the worn character again does it all again.
+    // Twice: picking the worn character again does it all again, the portrait too.
+    std::vector<std::string> portraits;
+    Service<AvatarService>::Get()->OnAvatarUpdated.Subscribe(
+        screen, [&](const std::string& id, const AvatarTexture&) { portraits.push_back(id); });
     for (int time = 0; time < 2; ++time) {
         Tap("Equipment/Cards/Card4");
+        RunFrames(10);
+        EXPECT_EQ(portraits.size(), size_t(time + 1));
         EXPECT_EQ(List().ActiveButton(), Card("character-painter"));
         EXPECT_EQ(ProfileService::EntityData()->EquipedCharacter, "character-painter");
         EXPECT_EQ(Worn(), "character-painter");
         EXPECT_THAT(OnPedestal(), testing::ElementsAre("Painter"));
     }
+    EXPECT_THAT(portraits, testing::Each(ClientPlayerInfo::TitlePlayerID()));
     EXPECT_FALSE(Card("character-baker")->Object().Find("Playing")->IsActive());
     EXPECT_EQ(screen->Object().Find("Plate/Name")->Get<class Text>()->GetText(), "Painter");
     Picture("equipment-picked");

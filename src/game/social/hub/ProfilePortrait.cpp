@@ -3,6 +3,7 @@
 #include "game/social/chat/PlayerPortrait.h"
 
 #include "engine/ui/Image.h"
+#include "game/social/avatars/AvatarDisplay.h"
 
 #include <numeric>
 
@@ -14,6 +15,7 @@ void ProfilePortrait::Describe(Fields& fields) {
     fields("backdrops", _backdrops);
     fields("face", _face);
     fields("backdrop", _backdrop);
+    fields("avatar", _avatar);
 }
 
 void ProfilePortrait::Init(const VorlanProfilePtr& profile) {
@@ -27,6 +29,12 @@ void ProfilePortrait::Init(const VorlanProfilePtr& profile) {
     Social::ShowPlayerPortrait(_face.Get(), profile->TitlePlayerID());
     if (_backdrop && !_backdrops.empty())
         _backdrop->SetColor(_backdrops[(seed / 7) % _backdrops.size()]);
+    // The rendered avatar takes the sprite face's place; the backdrop rims it.
+    if (_avatar) {
+        if (_face)
+            _face->Object().SetActive(false);
+        _avatar->Init(profile);
+    }
 }
 
 } // namespace Vorlan

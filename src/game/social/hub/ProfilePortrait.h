@@ -9,6 +9,7 @@
 
 namespace Vorlan {
 
+class AvatarDisplay;
 class Image;
 class Sprite;
 
@@ -25,6 +26,7 @@ private:
     std::vector<Color> _backdrops;
     Ref<Image> _face;
     Ref<Image> _backdrop;
+    Ref<AvatarDisplay> _avatar;
 };
 
 } // namespace Vorlan

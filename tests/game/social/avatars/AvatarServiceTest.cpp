@@ -104,6 +104,10 @@ TEST_F(AvatarServiceTest, TheHomeScreenShowsThePlayersRoundPortrait) {
     const Ref<ProfileViewModel> popup = Service<ProfileViewModel>::Get();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->ShownProfile(), own);
+    const Ref<AvatarDisplay> inPopup = popup->Object().GetInChildren<AvatarDisplay>();
+    ASSERT_TRUE(inPopup);
+    EXPECT_TRUE(inPopup->AvatarReady()) << "the popup shows the same avatar at once";
+    EXPECT_EQ(inPopup->Profile(), own);
     Picture("home-avatar-profile");
 }
 

@@ -3,10 +3,10 @@
 #include "game/boot/LoadingController.h"
 #include "game/core/Service.h"
 #include "game/online/ProfileService.h"
+#include "game/social/avatars/AvatarDisplay.h"
 #include "game/social/chat/ChatInputArea.h"
 #include "game/social/chat/ChatScroller.h"
 #include "game/social/hub/OnlineStatusUI.h"
-#include "game/social/hub/ProfilePortrait.h"
 #include "game/social/profile/ProfileViewModel.h"
 #include "game/social/seen/SeenService.h"
 #include "game/ui/UIService.h"
@@ -26,7 +26,6 @@ void FriendChatViewModel::Describe(Fields& fields) {
     fields("friendDisplayName", _friendDisplayName);
     fields("onlineStatus", _onlineStatus);
     fields.Operation("CloseChatPanel", this, &FriendChatViewModel::CloseChatPanel);
-    fields.Operation("OnProfilePressed", this, &FriendChatViewModel::OnProfilePressed);
 }
 
 void FriendChatViewModel::Init() {
@@ -74,8 +73,6 @@ void FriendChatViewModel::Show(std::string channelID, VorlanProfilePtr friendPro
 }
 
 void FriendChatViewModel::CloseChatPanel() { _onBackCallback(); }
-
-void FriendChatViewModel::OnProfilePressed() { ProfileViewModel::OpenFor(_friend); }
 
 void HideChatMenu::Describe(Fields& fields) {
     fields("friendChatViewModel", _friendChatViewModel);

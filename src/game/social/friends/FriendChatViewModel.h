@@ -13,7 +13,7 @@ class ChatScroller;
 } // namespace Social
 
 class OnlineStatusUI;
-class ProfilePortrait;
+class AvatarDisplay;
 class Text;
 
 /// The chat with one friend, inside the Friends sub-tab: the friend's face, name and whether
@@ -26,8 +26,6 @@ public:
     void Init();
     /// Back to the list.
     void CloseChatPanel();
-    /// The friend's face in the header: their profile popup.
-    void OnProfilePressed();
 
     const std::string& ChannelID() const { return _channelID; }
     const VorlanProfilePtr& Friend() const { return _friend; }
@@ -35,7 +33,7 @@ public:
 private:
     Ref<Social::ChatScroller> _chatScroller;
     Ref<Social::ChatInputArea> _chatInputArea;
-    Ref<ProfilePortrait> _avatarDisplay;
+    Ref<AvatarDisplay> _avatarDisplay;
     Ref<Text> _friendDisplayName;
     Ref<OnlineStatusUI> _onlineStatus;
     std::string _channelID;

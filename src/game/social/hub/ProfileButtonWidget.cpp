@@ -1,9 +1,9 @@
 #include "game/social/hub/ProfileButtonWidget.h"
 
 #include "game/core/Service.h"
+#include "game/social/avatars/AvatarDisplay.h"
 #include "game/social/hub/OnlineStatusUI.h"
 #include "game/social/hub/ProfileBarWidgetArea.h"
-#include "game/social/hub/ProfilePortrait.h"
 #include "game/social/profile/ProfileViewModel.h"
 #include "game/ui/UIService.h"
 #include "game/ui/ViewStack.h"

@@ -8,7 +8,7 @@
 namespace Vorlan {
 
 class OnlineStatusUI;
-class ProfilePortrait;
+class AvatarDisplay;
 class ProfileBarWidgetArea;
 class Text;
 
@@ -39,7 +39,7 @@ private:
     void OnDisable() override;
     void Subscribe();
 
-    Ref<ProfilePortrait> _avatarDisplay;
+    Ref<AvatarDisplay> _avatarDisplay;
     Ref<ProfileBarWidgetArea> _interactionArea;
     Ref<Text> _displayName;
     Ref<OnlineStatusUI> _onlineStatus;

@@ -2,7 +2,7 @@
 
 #include "game/core/Service.h"
 #include "game/core/titledata/TitleDataService.h"
-#include "game/social/hub/ProfilePortrait.h"
+#include "game/social/avatars/AvatarDisplay.h"
 #include "game/ui/toasts/NotificationService.h"
 
 #include "engine/audio/AudioSystem.h"

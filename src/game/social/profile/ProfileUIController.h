@@ -8,7 +8,7 @@
 namespace Vorlan {
 
 class Button;
-class ProfilePortrait;
+class AvatarDisplay;
 class Text;
 
 /// The parts of the profile popup that show the player: title, name, id and face, and which
@@ -24,7 +24,7 @@ public:
     void CopyIDToClipboard();
 
 private:
-    Ref<ProfilePortrait> _avatarDisplay;
+    Ref<AvatarDisplay> _avatarDisplay;
     Ref<Text> _titleText;
     Ref<Text> _usernameText;
     Ref<Text> _localizedPlayerIDTag;

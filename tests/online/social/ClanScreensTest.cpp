@@ -83,9 +83,11 @@ TEST_F(ClanScreensTest, APlayerMakesAClanAndChatsInIt) {
 
     ChatInputArea& input = *chat.Object().Find("Input")->Get<ChatInputArea>();
     ASSERT_TRUE(RunUntil([&] { return input.HiddenInputField()->Object().IsActive(); }));
+    ChatScroller& scroller = *chat.Object().Find("Chat")->Get<ChatScroller>();
+    // The history comes first, so that it does not arrive after the message and replace it.
+    ASSERT_TRUE(RunUntil([&] { return scroller.ListeningToMessages(); }));
     input.HiddenInputField()->SetText("Fresh rolls are out! 🥐 焼きたてです");
     input.SendMessage();
-    ChatScroller& scroller = *chat.Object().Find("Chat")->Get<ChatScroller>();
     ASSERT_TRUE(RunUntil([&] { return scroller.Data().size() >= 2; }));
     RunUntil([] { return false; }, 60);
     Picture("clans-chat");

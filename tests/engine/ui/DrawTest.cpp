@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
+#include <cstdlib>
 #include <fmt/core.h>
-#include <unistd.h>
 
 namespace Vorlan::Testing {
 namespace {
@@ -61,9 +61,12 @@ protected:
     }
 
     /// Writes the picture where a developer can look at it, under a name of this run's own.
+    /// Writes the picture into $VORLAN_PICTURES when that names a folder, so it can be looked at.
     void Keep(const std::string& name) const {
-        const std::string file =
-            fmt::format("{}vorlan-{}-{}.png", testing::TempDir(), name, long(getpid()));
+        const char* folder = std::getenv("VORLAN_PICTURES");
+        if (!folder)
+            return;
+        const std::string file = fmt::format("{}/{}.png", folder, name);
         WritePng(file, 540, 960, pixels);
         std::printf("The picture is at %s\n", file.c_str());
     }

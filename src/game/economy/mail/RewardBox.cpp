@@ -141,10 +141,18 @@ Vector3 RewardBox::WorldPositionOnScreen() const {
 }
 
 void RewardBox::Claim() {
+    PayReward();
+    PlayClaimed();
+}
+
+void RewardBox::PayReward() {
     if (_vtdReward.IsCurrency)
         if (const Ref<CurrencyService> currency = Service<CurrencyService>::Get())
             currency->AwardCurrency(_vtdReward.CurrencyType, _vtdReward.Amount,
                                     WorldPositionOnScreen());
+}
+
+void RewardBox::PlayClaimed() {
     SetVisualsClaimed();
     if (_claimVFX)
         _claimVFX->Play();

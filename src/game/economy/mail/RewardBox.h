@@ -30,6 +30,10 @@ public:
     /// Pays a currency reward at the box and shows it claimed. Items only look claimed: they
     /// reach the inventory through the backend.
     void Claim();
+    /// Pays a currency reward with coins that fly in from the box, and nothing else.
+    void PayReward();
+    /// Shows the box claimed, with its burst and punch, and pays nothing.
+    void PlayClaimed();
     void SetVisualsClaimed();
     void SetDetails(const CatalogBaseConfig& config);
     void SetSpecificsInventoryItem(const CatalogItemConfig& config);

@@ -263,10 +263,17 @@ void ViewMailPopup::OnClaimGiftPressed() {
                  for (const ClientServerShared::TitleDataReward& gift : *message.Gifts)
                      _unpaidGifts.emplace_back(gift.IsCurrency ? std::optional(gift)
                                                                : std::nullopt);
+             // The backend has recorded the claim, so the gifts are paid and saved now, each
+             // flying in from its box; the walk only shows them claimed one by one. Paying them
+             // as the walk went would lose those it had not reached if the game were killed.
+             for (size_t i = 0; i < _rewardBoxes.size() && i < _unpaidGifts.size(); ++i)
+                 if (_unpaidGifts[i] && _rewardBoxes[i] && _rewardBoxes[i]->Object().IsActive()) {
+                     _rewardBoxes[i]->PayReward();
+                     _unpaidGifts[i].reset();
+                 }
+             PayRemainingGifts();
              if (Object().IsActive())
                  StartRoutine(ClaimRewardsRoutine());
-             else
-                 PayRemainingGifts();
          }},
         {this, [this](const ErrorCodes::VorlanError& error) {
              if (_uiManager) {
@@ -284,10 +291,7 @@ Routine ViewMailPopup::ClaimRewardsRoutine() {
         const Ref<RewardBox> box = _rewardBoxes[i];
         if (!box || !box->Object().IsActive())
             continue;
-        // The box pays its own gift; it is marked paid first, so that nothing pays it again.
-        if (i < _unpaidGifts.size())
-            _unpaidGifts[i].reset();
-        box->Claim();
+        box->PlayClaimed();
         PlaySFX();
         _pitch += _pitchSemitoneIncrease;
         co_await WaitSeconds(0.25f);

@@ -73,7 +73,7 @@ private:
     Callback<> _onClose;
     float _pitch = 1;
 
-    /// The gifts of the last successful claim that are still to be paid, by index.
+    /// The gifts of a successful claim, by index, while they are being paid.
     std::vector<std::optional<ClientServerShared::TitleDataReward>> _unpaidGifts;
     /// Grows with each banner asked for, so that a late picture of another message is dropped.
     int _bannerFetch = 0;

@@ -210,14 +210,17 @@ TEST_F(MailTest, RewardBoxesShowAmountsKindsAndTheClaimedLook) {
     EXPECT_FALSE(view->Object().Find("Gifts/Claim")->Get<Button>()->IsInteractable());
 }
 
-// Each currency gift is paid once: by its box in the walk, or at once when the screen closes
-// before the walk reaches it, or when the gift has no box.
+// Each currency gift is paid once, and in full as soon as the backend answers, before the walk
+// shows the boxes claimed: a game killed during the walk keeps every gift. Closing the screen
+// during the walk pays nothing more.
 TEST_F(MailTest, EveryCurrencyGiftIsPaidOnceWhateverTheWalkReaches) {
     for (const bool closeEarly : {false, true}) {
         SCOPED_TRACE(closeEarly ? "closed during the walk" : "walk finished");
         const std::string uid = closeEarly ? "bake-fair-2026" : "welcome-2026";
         SetMail({Message(uid, 1, {Soft(1), Soft(20), Soft(300), Soft(4000), Soft(50000)})});
         const int before = OpenAndClaim(uid);
+        RunFrames(5);
+        EXPECT_EQ(currency->SoftCurrency(), before + 54321);
         if (closeEarly)
             view->OnClosePressed();
         RunFrames(300);

@@ -75,6 +75,14 @@ play() {
     fi
 }
 play first FirstDevice.play
+# The backend's own record of the name: the first change, counted, and not the one it refused.
+named=$(sqlite3 -readonly "$work/backend/backend.db" \
+    "SELECT p.name_changes || ' ' || json_extract(o.json, '$.DisplayName') FROM players p
+     JOIN objects o ON o.entity_id = p.title_id AND o.name = 'readonly'")
+if [ "$named" != "1 PlayerAnna" ]; then
+    echo "the backend holds the name change as '$named', not one change to PlayerAnna"
+    exit 1
+fi
 # A new version of the news file, which the first device fetches when it comes back.
 stop
 sed -i 's/"FileName": "bakery-news", "FileVersion": "1"/"FileName": "bakery-news", "FileVersion": "2"/' \

@@ -1,8 +1,12 @@
 # Plays two scripts one after the other on one data folder, as a player who closes the game and
 # starts it again, and fails unless both runs pass.
 #   cmake -DRUNNER=... -DFIRST=... -DSECOND=... -DWORK=... -P LeaveAndReturn.cmake
+# When the first script ends with `dump left.json` and the second begins with
+# `wait 1` and `dump returned.json`, the store that the player comes back to must be the one they left: the
+# same built stations, the same workers, the player where they stood and the same balance.
 file(REMOVE_RECURSE ${WORK}/data)
 file(MAKE_DIRECTORY ${WORK}/data)
+file(REMOVE ${WORK}/left.json ${WORK}/returned.json)
 foreach(script IN ITEMS ${FIRST} ${SECOND})
     execute_process(COMMAND ${RUNNER} --data ${WORK}/data ${script}
         WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result)
@@ -10,3 +14,53 @@ foreach(script IN ITEMS ${FIRST} ${SECOND})
         message(FATAL_ERROR "${script} failed")
     endif()
 endforeach()
+if(NOT EXISTS ${WORK}/left.json OR NOT EXISTS ${WORK}/returned.json)
+    return()
+endif()
+
+# Reads what a resume must keep from a dump: a sorted list of the built stations and the
+# workers, the player's position to a decimetre, and the coins on the HUD.
+function(read_store file out)
+    file(READ ${file} dump)
+    set(kept "")
+    set(player "")
+    string(JSON count LENGTH "${dump}" objects)
+    if(count EQUAL 0)
+        message(FATAL_ERROR "${file} shows no store: dump it once the game has loaded")
+    endif()
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+        string(JSON path GET "${dump}" objects ${i} path)
+        if(path MATCHES "^Store/[^/]+/[^/]+/Built$" OR path MATCHES "^Store/Workers/[^/]+$")
+            list(APPEND kept ${path})
+        elseif(path STREQUAL "Player")
+            foreach(axis RANGE 2)
+                string(JSON value GET "${dump}" objects ${i} position ${axis})
+                # CMake counts in integers: keep the sign, the metres and the first decimal.
+                string(REGEX MATCH "^-?[0-9]+(\\.[0-9])?" value "${value}")
+                list(APPEND player ${value})
+            endforeach()
+        endif()
+    endforeach()
+    list(SORT kept)
+    set(coins "none")
+    string(JSON count LENGTH "${dump}" texts)
+    if(count GREATER 0)
+        math(EXPR last "${count} - 1")
+        foreach(i RANGE ${last})
+            string(JSON path GET "${dump}" texts ${i} path)
+            if(path STREQUAL "Hud/Coins/Value")
+                string(JSON coins GET "${dump}" texts ${i} text)
+            endif()
+        endforeach()
+    endif()
+    set(${out} "stations and workers: ${kept}\n  player at: ${player}\n  coins: ${coins}"
+        PARENT_SCOPE)
+endfunction()
+
+read_store(${WORK}/left.json left)
+read_store(${WORK}/returned.json returned)
+if(NOT left STREQUAL returned)
+    message(FATAL_ERROR "the store changed over the restart\nleft:\n  ${left}\nreturned:\n  ${returned}")
+endif()
+message(STATUS "the store came back as it was left:\n  ${left}")

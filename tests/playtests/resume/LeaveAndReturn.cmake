@@ -1,22 +1,10 @@
-# Plays two scripts one after the other on one data folder, as a player who closes the game and
-# starts it again, and fails unless both runs pass.
-#   cmake -DRUNNER=... -DFIRST=... -DSECOND=... -DWORK=... -P LeaveAndReturn.cmake
-# When the first script ends with `dump left.json` and the second begins with
-# `wait 1` and `dump returned.json`, the store that the player comes back to must be the one they left: the
+# Plays scripts one after the other on one data folder, as a player who closes the game and
+# starts it again between them, and fails unless every run passes.
+#   -DRUNNER=... -DSCRIPTS="first|second|..." -DWORK=... -P LeaveAndReturn.cmake
+# When a script ends with `dump leaving.json` and the next one begins with `wait 1` and
+# `dump returned.json`, the store that the player comes back to must be the one they left: the
 # same built stations, the same workers, the player where they stood and the same balance.
-file(REMOVE_RECURSE ${WORK}/data)
-file(MAKE_DIRECTORY ${WORK}/data)
-file(REMOVE ${WORK}/left.json ${WORK}/returned.json)
-foreach(script IN ITEMS ${FIRST} ${SECOND})
-    execute_process(COMMAND ${RUNNER} --data ${WORK}/data ${script}
-        WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "${script} failed")
-    endif()
-endforeach()
-if(NOT EXISTS ${WORK}/left.json OR NOT EXISTS ${WORK}/returned.json)
-    return()
-endif()
+string(REPLACE "|" ";" scripts "${SCRIPTS}")
 
 # Reads what a resume must keep from a dump: a sorted list of the built stations and the
 # workers, the player's position to a decimetre, and the coins on the HUD.
@@ -58,9 +46,37 @@ function(read_store file out)
         PARENT_SCOPE)
 endfunction()
 
-read_store(${WORK}/left.json left)
-read_store(${WORK}/returned.json returned)
-if(NOT left STREQUAL returned)
-    message(FATAL_ERROR "the store changed over the restart\nleft:\n  ${left}\nreturned:\n  ${returned}")
-endif()
-message(STATUS "the store came back as it was left:\n  ${left}")
+# Fails unless the store that a run came back to is the one that the run before it left.
+function(compare_stores script)
+    read_store(${WORK}/left.json left)
+    read_store(${WORK}/returned.json returned)
+    if(NOT left STREQUAL returned)
+        message(FATAL_ERROR
+            "${script}: the store changed over the restart\nleft:\n  ${left}\nreturned:\n  ${returned}")
+    endif()
+    message(STATUS "${script}: the store came back as it was left:\n  ${left}")
+endfunction()
+
+file(REMOVE_RECURSE ${WORK}/data)
+file(MAKE_DIRECTORY ${WORK}/data)
+file(REMOVE ${WORK}/left.json ${WORK}/leaving.json ${WORK}/returned.json)
+foreach(script IN LISTS scripts)
+    execute_process(COMMAND ${RUNNER} --data ${WORK}/data ${script}
+        WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${script} failed")
+    endif()
+    if(EXISTS ${WORK}/left.json)
+        if(NOT EXISTS ${WORK}/returned.json)
+            message(FATAL_ERROR "${script} does not dump the store that it came back to")
+        endif()
+        compare_stores(${script})
+    endif()
+    # A run that dumps nothing on leaving leaves nothing for the next one to be compared with.
+    file(REMOVE ${WORK}/returned.json)
+    if(EXISTS ${WORK}/leaving.json)
+        file(RENAME ${WORK}/leaving.json ${WORK}/left.json)
+    else()
+        file(REMOVE ${WORK}/left.json)
+    endif()
+endforeach()

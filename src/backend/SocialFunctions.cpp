@@ -131,8 +131,10 @@ FunctionReply AddTwoFriendsOnReferral(FunctionCall& call) {
 FunctionReply BlockPlayer(FunctionCall& call) {
     const Caller other = OtherPlayer(call);
     std::vector<std::string> list = BlockedBy(call.state, call.caller.masterId);
-    if (std::find(list.begin(), list.end(), other.masterId) == list.end())
-        list.push_back(other.masterId);
+    // A second block is refused, so that the game can say the player is already blocked.
+    if (std::find(list.begin(), list.end(), other.masterId) != list.end())
+        throw RuleFailure(VorlanErrorCode::PlayerOnBlockedList, "Already blocked");
+    list.push_back(other.masterId);
     Players::SetUserData(call.state, call.caller.masterId, true, blockedKey,
                          Strings::Join(list, ","));
     RemovePair(call.state, call.caller.masterId, other.masterId);

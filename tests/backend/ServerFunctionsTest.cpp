@@ -92,6 +92,10 @@ TEST_F(BackendTest, ARefusedFunctionRollsBackWhatItChanged) {
 
     EXPECT_EQ(Function(bob, "BlockPlayer", {{"friendPlayFabId", alice.masterId}})["success"],
               Json(true));
+    // Blocking her again is refused as already done.
+    EXPECT_EQ(
+        Function(bob, "BlockPlayer", {{"friendPlayFabId", alice.masterId}})["vorlanErrorCode"],
+        Json(5));
     EXPECT_EQ(Function(alice, "SendFriendRequest",
                        {{"friendPlayFabId", bob.masterId}})["vorlanErrorCode"],
               Json(5));

@@ -50,7 +50,8 @@ FunctionReply NewPlayerInitialize(FunctionCall& call) {
 }
 
 /// Confirms the name that the player has just given itself. Each account may change it once;
-/// the default name does not count.
+/// the default name does not count. The client renames the account before it asks, so a refused
+/// change puts the account's name back to the last confirmed one.
 FunctionReply UpdateDisplayName(FunctionCall& call) {
     const std::string& name = call.Argument("newDisplayName");
     if (name != Players::DisplayName(call.state, call.caller.masterId))
@@ -62,9 +63,18 @@ FunctionReply UpdateDisplayName(FunctionCall& call) {
                                               "master_id = ?",
                                               {call.caller.masterId})
                                     ->Int(0);
-        if (changes >= Consts::NAME_CHANGE_MAX)
+        if (changes >= Consts::NAME_CHANGE_MAX) {
+            const std::string confirmed = entity.DisplayName.value_or(
+                ClientServerShared::SharedUtils::GenerateDefaultDisplayName(""));
+            Backend::State& state = call.state;
+            const std::string masterId = call.caller.masterId;
             throw RuleFailure(VorlanErrorCode::ExceededChangeNameAmount,
-                              "The name has been changed already");
+                              "The name has been changed already", [&state, confirmed, masterId] {
+                                  state.db.Execute(
+                                      "UPDATE players SET display_name = ? WHERE master_id = ?",
+                                      {confirmed, masterId});
+                              });
+        }
         call.state.db.Execute("UPDATE players SET name_changes = name_changes + 1 WHERE "
                               "master_id = ?",
                               {call.caller.masterId});

@@ -80,6 +80,8 @@ Json ExecuteFunction(PlayFabContext& context) {
         reply.hardCurrencyAwarded = result.hardCurrencyAwarded;
     } catch (const RuleFailure& failure) {
         db.Execute("ROLLBACK TO function");
+        if (failure.afterRollback)
+            failure.afterRollback();
         db.Execute("RELEASE function");
         reply.success = false;
         reply.vorlanErrorCode = int(failure.code);

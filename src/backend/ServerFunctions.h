@@ -5,6 +5,7 @@
 #include "shared/ErrorHandling/VorlanErrorCode.h"
 #include "shared/ReadOnlyPlayerData.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,10 +14,14 @@ namespace Vorlan::Backend {
 /// A game rule that refuses a server function. Thrown inside the call's transaction, it rolls
 /// back whatever the function had changed and becomes the reply's error.
 struct RuleFailure : std::runtime_error {
-    RuleFailure(ClientServerShared::ErrorHandling::VorlanErrorCode code, const std::string& message)
-        : std::runtime_error(message), code(code) {}
+    RuleFailure(ClientServerShared::ErrorHandling::VorlanErrorCode code, const std::string& message,
+                std::function<void()> afterRollback = {})
+        : std::runtime_error(message), code(code), afterRollback(std::move(afterRollback)) {}
 
     ClientServerShared::ErrorHandling::VorlanErrorCode code;
+    /// What the refusal must still undo that an earlier call, outside this function's
+    /// transaction, had changed; it runs after the rollback and is kept.
+    std::function<void()> afterRollback;
 };
 
 /// What a server function is handed, and what it answers on success.

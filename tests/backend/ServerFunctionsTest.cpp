@@ -31,23 +31,40 @@ TEST_F(BackendTest, NewPlayerIsSetUpOnceAndComesBackAsExisting) {
 
 TEST_F(BackendTest, TheNameChangesOnceButTheDefaultNameIsFree) {
     const Player player = Login("device-1");
-    const auto rename = [&](const std::string& name) {
-        EXPECT_EQ(
-            Post("Client/UpdateUserTitleDisplayName", {{"DisplayName", name}}, &player).status,
-            200);
-        return Function(player, "UpdateDisplayName", {{"newDisplayName", name}});
+    // The client renames the account first and then asks the function to confirm; a refusal
+    // must leave the account with the name that was last confirmed.
+    const struct {
+        std::string name;
+        bool accepted;
+        std::string accountName;
+    } steps[] = {
+        {"Player", true, "Player"},
+        {"Marzipan", true, "Marzipan"},
+        {"Crumble", false, "Marzipan"},
+        {"Strudel", false, "Marzipan"},
     };
-    EXPECT_EQ(rename("Player")["success"], Json(true));
-    EXPECT_EQ(rename("Marzipan")["success"], Json(true));
-    const Json refused = rename("Crumble");
-    EXPECT_EQ(refused["success"], Json(false));
-    EXPECT_EQ(refused["vorlanErrorCode"], Json(14));
-    EXPECT_TRUE(refused["playFabErrorCode"].IsNull());
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(
+            Post("Client/UpdateUserTitleDisplayName", {{"DisplayName", step.name}}, &player).status,
+            200);
+        const Json reply = Function(player, "UpdateDisplayName", {{"newDisplayName", step.name}});
+        EXPECT_EQ(reply["success"], Json(step.accepted));
+        if (!step.accepted) {
+            EXPECT_EQ(reply["vorlanErrorCode"], Json(14));
+            EXPECT_TRUE(reply["playFabErrorCode"].IsNull());
+        }
+        const Json account = Post("Client/GetAccountInfo", Json::Object(), &player).json["data"];
+        EXPECT_EQ(account["AccountInfo"]["TitleInfo"]["DisplayName"], Json(step.accountName));
+    }
 
     const Json profile = Post("Profile/GetProfile", Json::Object(), &player).json["data"];
     const Json readOnly =
         Json::Parse(profile["Profile"]["Objects"]["readonly"]["EscapedDataObject"].AsString());
     EXPECT_EQ(readOnly["DisplayName"], Json("Marzipan"));
+    // The refused name no longer finds the account.
+    EXPECT_EQ(Post("Client/GetAccountInfo", {{"TitleDisplayName", "Crumble"}}, &player).status,
+              400);
 }
 
 TEST_F(BackendTest, AMailGiftIsClaimedOnce) {

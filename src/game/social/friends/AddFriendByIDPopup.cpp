@@ -4,7 +4,6 @@
 #include "game/online/PlayfabUtils.h"
 #include "game/social/friends/ClientPlayerFriends.h"
 #include "game/social/hub/SocialMessages.h"
-#include "game/ui/UIService.h"
 
 #include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
@@ -67,14 +66,8 @@ void AddFriendByIDPopup::OnAddFriendSuccess() {
                       }},
                      {this, [this](const VorlanError& error) {
                           HidePopup();
-                          const Ref<UIService> ui = Service<UIService>::Get();
-                          if (!ui)
-                              return;
-                          ui->HideSpinner();
-                          ui->ShowErrorPopup(
-                              Localization::Translate("error"),
-                              PlayfabUtils::ErrorMessageFromCode(
-                                  error.PlayFabErrorCode.value_or(PlayFab::ErrorCode::Unknown)));
+                          SocialMessages::ShowError(PlayfabUtils::ErrorMessageFromCode(
+                              error.PlayFabErrorCode.value_or(PlayFab::ErrorCode::Unknown)));
                       }});
 }
 
@@ -96,12 +89,7 @@ std::string_view AddFriendByIDPopup::FailureTerm(const VorlanError* error) {
 }
 
 void AddFriendByIDPopup::OnAddFriendFailure(const VorlanError& error) {
-    const Ref<UIService> ui = Service<UIService>::Get();
-    if (!ui)
-        return;
-    ui->HideSpinner();
-    ui->ShowErrorPopup(Localization::Translate("error"),
-                       Localization::Translate(FailureTerm(&error)));
+    SocialMessages::ShowError(Localization::Translate(FailureTerm(&error)));
 }
 
 } // namespace Vorlan

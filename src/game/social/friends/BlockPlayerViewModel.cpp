@@ -5,7 +5,6 @@
 #include "game/social/friends/ClientPlayerFriends.h"
 #include "game/social/friends/FriendsTabViewModel.h"
 #include "game/social/hub/SocialMessages.h"
-#include "game/ui/UIService.h"
 
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
@@ -17,15 +16,6 @@ VORLAN_COMPONENT(BlockPlayerViewModel);
 using ClientServerShared::ErrorHandling::VorlanErrorCode;
 using ErrorCodes::VorlanError;
 using Social::ClientPlayerFriends;
-
-namespace {
-
-void SetText(const Ref<Text>& text, std::string value) {
-    if (text)
-        text->SetText(std::move(value));
-}
-
-} // namespace
 
 void BlockPlayerViewModel::Describe(Fields& fields) {
     Popup::Describe(fields);
@@ -46,11 +36,10 @@ void BlockPlayerViewModel::Show(VorlanProfilePtr profile) {
 void BlockPlayerViewModel::Init(const VorlanProfilePtr& profile) {
     if (!profile)
         return;
-    SetText(_blockTitleText, Localization::Translate("block-player-title"));
-    SetText(_blockBodyText,
-            Localization::Translate("block-player-body") + " " + profile->DisplayName() + "?");
-    SetText(_yesButtonText, Localization::Translate("yes"));
-    SetText(_noButtonText, Localization::Translate("no"));
+    SocialMessages::FillQuestion(_blockTitleText, "block-player-title", _blockBodyText,
+                                 Localization::Translate("block-player-body") + " " +
+                                     profile->DisplayName() + "?",
+                                 _yesButtonText, _noButtonText);
 }
 
 void BlockPlayerViewModel::BlockPlayer() {
@@ -65,25 +54,17 @@ void BlockPlayerViewModel::BlockPlayer() {
         {this,
          [this, blocked] {
              HidePopup();
-             if (const Ref<UIService> ui = Service<UIService>::Get())
-                 ui->HideSpinner();
              if (const Ref<ClientPlayerFriends> friends = Service<ClientPlayerFriends>::Get())
                  friends->RemoveBlockedUserFromLists(*blocked);
              FriendsTabViewModel::CloseChatAndProfile();
-             if (const Ref<UIService> ui = Service<UIService>::Get())
-                 ui->ShowConfirmationPopup(
-                     Localization::Translate("success"),
-                     blocked->DisplayName() + ", " +
-                         Localization::Translate("block-player-success-user-blocked-successfully"));
+             SocialMessages::ShowConfirmation(
+                 Localization::Translate("success"),
+                 blocked->DisplayName() + ", " +
+                     Localization::Translate("block-player-success-user-blocked-successfully"));
          }},
         {this, [this](const VorlanError& error) {
              HidePopup();
-             const Ref<UIService> ui = Service<UIService>::Get();
-             if (!ui)
-                 return;
-             ui->HideSpinner();
-             ui->ShowErrorPopup(
-                 Localization::Translate("error"),
+             SocialMessages::ShowError(
                  error.VorlanErrorCode == VorlanErrorCode::PlayerOnBlockedList
                      ? Localization::Translate("block-player-fail-user-already-blocked")
                      : SocialMessages::WithError("block-player-error-body", &error));

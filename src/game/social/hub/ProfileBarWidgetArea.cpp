@@ -73,42 +73,34 @@ void ProfileBarWidgetArea::OnFailure(const ErrorCodes::VorlanError& error) {
                                                        : error.PrettyErrorCode());
 }
 
-void ProfileBarWidgetArea::OnAcceptFriendInvite() {
+void ProfileBarWidgetArea::AnswerInvite(InviteAnswer answer, Callback<> onSuccess) {
     const Ref<ClientPlayerFriends> friends = Service<ClientPlayerFriends>::Get();
-    const Ref<UIService> ui = Service<UIService>::Get();
     if (!friends || PlayerID().empty())
         return;
-    if (ui)
+    if (const Ref<UIService> ui = Service<UIService>::Get())
         ui->ShowSpinner();
-    friends->AcceptFriendInvite(PlayerID(),
-                                {this,
-                                 [this] {
-                                     if (_profileButtonWidget)
-                                         _profileButtonWidget->Refresh();
-                                     if (const Ref<UIService> ui = Service<UIService>::Get())
-                                         ui->HideSpinner();
-                                 }},
-                                {this, &ProfileBarWidgetArea::OnFailure});
+    ((*friends).*answer)(PlayerID(), std::move(onSuccess),
+                         {this, &ProfileBarWidgetArea::OnFailure});
+}
+
+void ProfileBarWidgetArea::OnAcceptFriendInvite() {
+    AnswerInvite(&ClientPlayerFriends::AcceptFriendInvite,
+                 {this, [this] {
+                      if (_profileButtonWidget)
+                          _profileButtonWidget->Refresh();
+                      if (const Ref<UIService> ui = Service<UIService>::Get())
+                          ui->HideSpinner();
+                  }});
 }
 
 void ProfileBarWidgetArea::OnDeclineFriendInvite() {
-    const Ref<ClientPlayerFriends> friends = Service<ClientPlayerFriends>::Get();
-    const Ref<UIService> ui = Service<UIService>::Get();
-    if (!friends || PlayerID().empty())
-        return;
-    if (ui)
-        ui->ShowSpinner();
-    friends->RejectFriendRequest(PlayerID(),
-                                 {this,
-                                  [] {
-                                      const Ref<UIService> ui = Service<UIService>::Get();
-                                      if (!ui)
-                                          return;
-                                      ui->HideSpinner();
-                                      ui->ShowConfirmationPopup("Confirmation",
-                                                                "Friend Request rejected");
-                                  }},
-                                 {this, &ProfileBarWidgetArea::OnFailure});
+    AnswerInvite(&ClientPlayerFriends::RejectFriendRequest,
+                 {this, [] {
+                      if (const Ref<UIService> ui = Service<UIService>::Get()) {
+                          ui->HideSpinner();
+                          ui->ShowConfirmationPopup("Confirmation", "Friend Request rejected");
+                      }
+                  }});
 }
 
 void ProfileBarWidgetArea::OnClaimReferralReward() { Log::Error("Claiming reward"); }

@@ -4,6 +4,7 @@
 #include "game/ui/UIService.h"
 
 #include "engine/ui/Localization.h"
+#include "engine/ui/Text.h"
 
 namespace Vorlan::SocialMessages {
 
@@ -15,20 +16,40 @@ std::string WithError(std::string_view term, const ErrorCodes::VorlanError* erro
 }
 
 void ShowFailure(std::string_view term, const ErrorCodes::VorlanError& error) {
-    const Ref<UIService> ui = Service<UIService>::Get();
-    if (!ui)
-        return;
-    ui->HideSpinner();
-    ui->ShowErrorPopup(Localization::Translate("error"), WithError(term, &error));
+    ShowError(WithError(term, &error));
 }
 
 void ShowSuccess(std::string_view bodyTerm) {
+    ShowConfirmation(Localization::Translate("success"), Localization::Translate(bodyTerm));
+}
+
+void ShowError(const std::string& body) {
     const Ref<UIService> ui = Service<UIService>::Get();
     if (!ui)
         return;
     ui->HideSpinner();
-    ui->ShowConfirmationPopup(Localization::Translate("success"),
-                              Localization::Translate(bodyTerm));
+    ui->ShowErrorPopup(Localization::Translate("error"), body);
+}
+
+void ShowConfirmation(const std::string& title, const std::string& body) {
+    const Ref<UIService> ui = Service<UIService>::Get();
+    if (!ui)
+        return;
+    ui->HideSpinner();
+    ui->ShowConfirmationPopup(title, body);
+}
+
+void SetText(const Ref<Text>& text, std::string value) {
+    if (text)
+        text->SetText(std::move(value));
+}
+
+void FillQuestion(const Ref<Text>& title, std::string_view titleTerm, const Ref<Text>& body,
+                  std::string bodyText, const Ref<Text>& yes, const Ref<Text>& no) {
+    SetText(title, Localization::Translate(titleTerm));
+    SetText(body, std::move(bodyText));
+    SetText(yes, Localization::Translate("yes"));
+    SetText(no, Localization::Translate("no"));
 }
 
 std::string FormatTerm(std::string_view term, std::initializer_list<std::string_view> arguments) {

@@ -3,6 +3,7 @@
 #include "game/core/Service.h"
 #include "game/core/titledata/TitleDataService.h"
 #include "game/social/avatars/AvatarDisplay.h"
+#include "game/social/hub/SocialMessages.h"
 #include "game/ui/toasts/NotificationService.h"
 
 #include "engine/audio/AudioSystem.h"
@@ -28,10 +29,7 @@ void SetShown(const Ref<Button>& button, bool shown) {
         button->Object().SetActive(shown);
 }
 
-void SetText(const Ref<Text>& text, std::string value) {
-    if (text)
-        text->SetText(std::move(value));
-}
+using SocialMessages::SetText;
 
 } // namespace
 

@@ -1,8 +1,12 @@
 #include "../support/GameFixture.h"
 
+#include "engine/ui/Image.h"
 #include "game/core/TimeService.h"
 #include "game/economy/dailyrewards/DailyRewardsService.h"
+#include "game/economy/dailyrewards/DailyRewardsViewModel.h"
 #include "game/online/ProfileService.h"
+#include "game/ui/UIService.h"
+#include "game/ui/ViewStack.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,50 @@ TEST_F(DailyRewardsTest, AFinishedEventLeadsToTheNext) {
     ASSERT_TRUE(rewards->ActiveDailyRewardEvent());
     EXPECT_EQ(rewards->ActiveDailyRewardEvent()->DailyRewardEventID, "bakers-dozen");
     EXPECT_EQ(rewards->DayStreak(), 0);
+}
+
+// The popup in the real game: the path is walked as far as the streak, and the screen dims behind
+// the hint on the first showing with a day to claim, and on no later one.
+TEST_F(DailyRewardsTest, TheFirstClaimableShowingDimsTheScreenOnce) {
+    Clock::SetVirtual(DateTime::FromUtc(2027, 5, 3, 9));
+    ASSERT_TRUE(Boot());
+    rewards = Service<DailyRewardsService>::Get();
+    At(DateTime::FromUtc(2027, 5, 4, 7));
+    ASSERT_EQ(rewards->DayStreak(), 1);
+
+    auto& popup = *dynamic_cast<DailyRewardsViewModel*>(
+        Service<UIService>::Get()->ViewStack()->FindViewModel("DailyRewardsViewModel"));
+    SceneObject& greyOut = *popup.Object().Find("Holder/Content/TutorialGreyOut");
+    const auto pathColour = [&](const char* day) {
+        return popup.Object()
+            .Find(std::string("Holder/Content/") + day + "/Path")
+            ->Get<Image>()
+            ->GetColor();
+    };
+    const Color unwalked = pathColour("Day1");
+    const auto tutorialSeen = [] {
+        return Service<ProfileService>::Get()
+            ->GetClientPlayerInfo()
+            ->GetClientPlayerData()
+            .Data()
+            .TutorialProgress.contains("DailyRewardsTutorial");
+    };
+    ASSERT_FALSE(tutorialSeen());
+
+    rewards->ShowDailyRewards();
+    RunFrames(4 * Time::FramesPerSecond);
+    EXPECT_TRUE(greyOut.IsActive());
+    EXPECT_TRUE(tutorialSeen());
+    EXPECT_NE(pathColour("Day1"), unwalked);
+    EXPECT_EQ(pathColour("Day2"), unwalked);
+
+    popup.HidePopup();
+    RunFrames(2);
+    EXPECT_EQ(pathColour("Day1"), unwalked);
+    rewards->ShowDailyRewards();
+    RunFrames(4 * Time::FramesPerSecond);
+    EXPECT_FALSE(greyOut.IsActive());
+    EXPECT_NE(pathColour("Day1"), unwalked);
 }
 
 } // namespace

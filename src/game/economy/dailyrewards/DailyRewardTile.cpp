@@ -22,6 +22,9 @@ void DailyRewardTile::Describe(Fields& fields) {
     fields("claimRewardText", _claimRewardText);
     fields("rewardValueText", _rewardValueText);
     fields("rewardClaimedGroup", _rewardClaimedGroup);
+    fields("nextRewardPath", _nextRewardPath);
+    fields("completePathColour", _completePathColour);
+    fields("defaultPathColour", _defaultPathColour);
     fields.Operation("OnClick", this, &DailyRewardTile::OnClick);
 }
 
@@ -59,7 +62,7 @@ void DailyRewardTile::SetLockState() {
         LockTile();
     Tween::KillAll(Object());
     Object().SetLocalScale(1);
-    Tween::PunchScale(Object(), Vector3(0.2f, 0.2f, 0), 0.4f, 1, 0.1f);
+    Tween::PunchScale(Object(), Vector3(0.2f, 0.2f, 0), 0.4f, 1, 0.1f).SetId("rewardtile");
 }
 
 void DailyRewardTile::UnlockTile() { ShowReachedLook(true); }
@@ -78,6 +81,16 @@ void DailyRewardTile::ShowReachedLook(bool claimable) {
         _claimRewardText->Object().SetActive(true);
         _claimRewardText->SetTerm(claimable ? "claim" : "claimed");
     }
+}
+
+void DailyRewardTile::GoToNextRewardPath() {
+    if (_nextRewardPath)
+        _nextRewardPath->SetColor(_completePathColour);
+}
+
+void DailyRewardTile::ResetRewardPath() {
+    if (_nextRewardPath)
+        _nextRewardPath->SetColor(_defaultPathColour);
 }
 
 void DailyRewardTile::OnClick() {
@@ -109,7 +122,7 @@ void DailyRewardTile::OnClaimedReward(bool claimed) {
     LockTile();
     Tween::KillAll(Object());
     Object().SetLocalScale(1);
-    Tween::PunchScale(Object(), Vector3(0.25f, 0.25f, 0), 0.4f, 1, 0.1f);
+    Tween::PunchScale(Object(), Vector3(0.25f, 0.25f, 0), 0.4f, 1, 0.1f).SetId("rewardtile");
 }
 
 } // namespace Vorlan

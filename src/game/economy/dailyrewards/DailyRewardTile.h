@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Color.h"
 #include "engine/scene/Component.h"
 #include "shared/ReadOnlyPlayerData.h"
 
@@ -23,6 +24,9 @@ public:
     /// The look of a reached day: claimed or claimable.
     void SetLockState();
     void OnClick();
+    /// Colours the way on to the next day as walked.
+    void GoToNextRewardPath();
+    void ResetRewardPath();
 
 private:
     void UnlockTile();
@@ -36,6 +40,10 @@ private:
     Ref<LocalizedText> _claimRewardText;
     Ref<Text> _rewardValueText;
     Ref<SceneObject> _rewardClaimedGroup;
+    /// The way on to the next day; the last day has none.
+    Ref<Image> _nextRewardPath;
+    Color _completePathColour = Color::White;
+    Color _defaultPathColour = Color::White;
     Ref<DailyRewardsViewModel> _rewardsViewmodel;
     bool _canClaimReward = false;
     int _day = 0;

@@ -2,14 +2,21 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UITweens.h"
 #include "game/core/ClientSettings.h"
 #include "game/core/Service.h"
 #include "game/economy/dailyrewards/DailyRewardTile.h"
 #include "game/economy/dailyrewards/DailyRewardsService.h"
+#include "game/economy/dailyrewards/DailyRewardsWelcomeBoxViewmodel.h"
+#include "game/online/ProfileService.h"
+#include "game/shell/ScreenLookup.h"
 #include "game/store/currency/CurrencyService.h"
 #include "game/ui/UIService.h"
+#include "game/ui/ViewStack.h"
 #include "game/world/FlowParticipants.h"
 
 #include <fmt/core.h>
@@ -24,9 +31,36 @@ void DailyRewardsViewModel::Describe(Fields& fields) {
     fields("timeRemaining", _timeRemaining);
     fields("hourGlass", _hourGlass);
     fields("comebackTomorrow", _comebackTomorrow);
+    fields("tutorialGreyOut", _tutorialGreyOut);
     fields("dailyRewardSquares", _dailyRewardSquares);
     fields.Operation("HidePopup", this, &DailyRewardsViewModel::HidePopup);
     fields.Operation("WiggleHourGlass", this, &DailyRewardsViewModel::WiggleHourGlass);
+}
+
+namespace {
+
+/// The player's tutorial flag for the dimmed first claim.
+constexpr const char* cTutorialFlag = "DailyRewardsTutorial";
+/// How long the greeting has the screen before the popup slides in.
+constexpr float cSlideInDelay = 1.5f;
+constexpr float cSlideInSeconds = 0.5f;
+constexpr float cTutorialFadeSeconds = 1;
+constexpr float cTutorialDim = 0.9f;
+
+ClientPlayerInfo* LocalPlayer() {
+    const Ref<ProfileService> profile = Service<ProfileService>::Get();
+    return profile ? profile->GetClientPlayerInfo() : nullptr;
+}
+
+} // namespace
+
+void DailyRewardsViewModel::OnCreate() {
+    if (_hourGlass) {
+        _hourGlassScale = _hourGlass->LocalScale();
+        _hourGlassRotation = _hourGlass->LocalRotation();
+    }
+    if (_tutorialGreyOut)
+        _tutorialGreyOut->Object().SetActive(false);
 }
 
 void DailyRewardsViewModel::ShowPopup() {
@@ -37,8 +71,16 @@ void DailyRewardsViewModel::ShowPopup() {
     Popup::ShowPopup();
     Audio::Play("DailyRewardsButton");
     _tilePitchIncrease = 1;
+    StartRoutine(CountdownRoutine());
+    const Ref<RectTransform> holder = _holder ? _holder->Get<RectTransform>() : nullptr;
+    if (holder) {
+        Tween::KillAll(*holder);
+        holder->SetAnchoredPosition(
+            Vector2(-DailyRewardsWelcomeBoxViewmodel::cOffScreenX, holder->AnchoredPosition().y));
+    }
     if (_dayStreakNumber)
         _dayStreakNumber->SetText("0");
+    OpenScreen(Service<UIService>::Get(), "DailyRewardsWelcomeBoxViewmodel");
     const ClientServerShared::PlayerDataDailyRewardEvent* event =
         service ? service->ActiveDailyRewardEvent() : nullptr;
     for (size_t day = 0; day < _dailyRewardSquares.size(); ++day) {
@@ -53,14 +95,38 @@ void DailyRewardsViewModel::ShowPopup() {
         _comebackTomorrow->SetActive(!service || service->DayStreak() <= 0);
     if (service)
         service->SetRewardScreenActive(true);
-    StartRoutine(CountdownRoutine());
-    StartStreakCountUp();
+    // The greeting sweeps across first; the popup follows it in and then counts.
+    if (holder)
+        UITween::AnchorMoveX(*holder, 0, cSlideInSeconds)
+            .SetEase(Ease::OutElastic)
+            .SetDelay(cSlideInDelay)
+            .OnComplete({this, &DailyRewardsViewModel::StartStreakCountUp});
+    else
+        StartStreakCountUp();
 }
 
 void DailyRewardsViewModel::HidePopup() {
+    Audio::Stop("DailyRewardsBuildUp");
+    if (const Ref<UIService> ui = Service<UIService>::Get(); ui && ui->ViewStack())
+        if (auto* welcome = dynamic_cast<DailyRewardsWelcomeBoxViewmodel*>(
+                ui->ViewStack()->GetViewModelAndPushToTop("DailyRewardsWelcomeBoxViewmodel")))
+            welcome->HidePopup();
     StopAllRoutines();
+    if (const Ref<RectTransform> holder = _holder ? _holder->Get<RectTransform>() : nullptr) {
+        Tween::KillAll(*holder);
+        holder->SetAnchoredPosition(Vector2(0, holder->AnchoredPosition().y));
+    }
     if (const Ref<DailyRewardsService> service = Service<DailyRewardsService>::Get())
         service->SetRewardScreenActive(false);
+    for (const Ref<DailyRewardTile>& tile : _dailyRewardSquares)
+        if (tile)
+            tile->ResetRewardPath();
+    // The dimming belongs to one showing. Closed before it had faded in, it was not seen, and
+    // shows again the next time.
+    if (_tutorialGreyOut) {
+        Tween::KillAll(*_tutorialGreyOut);
+        _tutorialGreyOut->Object().SetActive(false);
+    }
     Popup::HidePopup();
 }
 
@@ -72,28 +138,59 @@ void DailyRewardsViewModel::StartStreakCountUp() {
 }
 
 Routine DailyRewardsViewModel::StreakCountUpRoutine() {
-    // Wait for the popup's spring-in before counting.
-    co_await WaitSeconds(0.5f);
     const Ref<DailyRewardsService> service = Service<DailyRewardsService>::Get();
     const int streak = std::min(service ? service->DayStreak() : 0, 10);
     Audio::Play("DailyRewardsBuildUp");
-    if (streak >= 1 && _comebackTomorrow)
-        _comebackTomorrow->SetActive(false);
+    if (streak >= 1) {
+        ClientPlayerInfo* player = LocalPlayer();
+        if (player &&
+            !player->GetClientPlayerData().Data().TutorialProgress.contains(cTutorialFlag))
+            ShowRewardsTutorial();
+        if (_comebackTomorrow)
+            _comebackTomorrow->SetActive(false);
+    }
     for (int day = 0; day < streak && day < int(_dailyRewardSquares.size()); ++day) {
         const Ref<DailyRewardTile> tile = _dailyRewardSquares[size_t(day)];
         if (!tile || !tile->Object().IsActive())
             break;
         if (_dayStreakNumber) {
+            SceneObject& number = _dayStreakNumber->Object();
+            Tween::KillAll(number);
+            number.SetLocalScale(1);
+            Tween::PunchScale(number, Vector3(0.4f, 0.4f, 0), 0.4f, 1, 0.1f)
+                .SetId("daystreaktitle");
             _dayStreakNumber->SetText(std::to_string(day + 1));
-            Tween::PunchScale(_dayStreakNumber->Object(), Vector3(0.4f, 0.4f, 0), 0.4f, 1, 0.1f);
         }
+        tile->GoToNextRewardPath();
         tile->SetLockState();
         Audio::Play("RewardTile", _tilePitchIncrease);
         _tilePitchIncrease += cPitchSemitoneIncrease;
         co_await WaitSeconds(0.4f);
     }
+    Audio::Stop("DailyRewardsBuildUp");
     if (streak >= 1)
         Audio::Play("RegularDailyReward");
+}
+
+void DailyRewardsViewModel::ShowRewardsTutorial() {
+    if (!_tutorialGreyOut)
+        return;
+    SceneObject& greyOut = _tutorialGreyOut->Object();
+    greyOut.SetActive(true);
+    if (SceneObject* parent = greyOut.Parent())
+        parent->SetActive(true);
+    Tween::KillAll(*_tutorialGreyOut);
+    _tutorialGreyOut->SetAlpha(0);
+    _tutorialActive = true;
+    UITween::Fade(*_tutorialGreyOut, cTutorialDim, cTutorialFadeSeconds)
+        .OnComplete({this, [] {
+                         ClientPlayerInfo* player = LocalPlayer();
+                         if (!player)
+                             return;
+                         player->GetClientPlayerData().Data().TutorialProgress.insert(
+                             cTutorialFlag);
+                         player->GetClientPlayerData().Save();
+                     }});
 }
 
 Routine DailyRewardsViewModel::CountdownRoutine() {
@@ -111,6 +208,14 @@ Routine DailyRewardsViewModel::CountdownRoutine() {
 
 void DailyRewardsViewModel::RewardClaimed(int day, Vector3 worldPosition, Callback<bool> onDone) {
     const Ref<DailyRewardsService> service = Service<DailyRewardsService>::Get();
+    if (_tutorialActive && _tutorialGreyOut && _tutorialGreyOut->Object().IsActiveSelf()) {
+        Tween::KillAll(*_tutorialGreyOut);
+        UITween::Fade(*_tutorialGreyOut, 0, cTutorialFadeSeconds)
+            .OnComplete({this, [this] {
+                             if (_tutorialGreyOut)
+                                 _tutorialGreyOut->Object().SetActive(false);
+                         }});
+    }
     if (!service)
         return onDone(false);
     if constexpr (ClientSettings::USES_PLAYFAB) {
@@ -166,11 +271,16 @@ void DailyRewardsViewModel::PayClaimedDay(int day, int hardCurrencyFromBackend,
 void DailyRewardsViewModel::WiggleHourGlass() {
     if (!_hourGlass)
         return;
+    Tween::KillAll("hourglasswiggle");
     Tween::KillAll(*_hourGlass);
-    _hourGlass->SetLocalScale(1);
-    _hourGlass->SetLocalRotation(Quaternion());
-    Tween::PunchScale(*_hourGlass, Vector3(0.4f, 0.4f, 0), 1, 10, 1);
-    Tween::PunchRotation(*_hourGlass, Vector3(0, 0, 20), 2, 10, 1);
+    _hourGlass->SetLocalScale(_hourGlassScale);
+    _hourGlass->SetLocalRotation(_hourGlassRotation);
+    Tween::PunchScale(*_hourGlass, Vector3(0.4f, 0.4f, 0), 1, 10, 1)
+        .SetEase(Ease::OutElastic)
+        .SetId("hourglasswiggle");
+    Tween::PunchRotation(*_hourGlass, Vector3(0, 0, 20), 2, 10, 1)
+        .SetEase(Ease::OutElastic)
+        .SetId("hourglasswiggle");
     Audio::Play("HourGlassWiggle");
 }
 

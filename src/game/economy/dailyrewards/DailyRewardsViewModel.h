@@ -5,12 +5,15 @@
 
 namespace Vorlan {
 
+class CanvasGroup;
 class Text;
 class DailyRewardTile;
 class DailyRewardsService;
 
-/// The daily-rewards popup: one tile per day of the active event, the streak counted up tile
-/// by tile with rising notes, the countdown to the next unlock, and claims that pay at once.
+/// The daily-rewards popup: a greeting sweeps across, the popup slides in with one tile per day
+/// of the active event, the streak is counted up tile by tile with rising notes along the path
+/// between them, the countdown runs to the next unlock, and claims pay at once. The first time
+/// a day can be claimed, the screen dims around the tiles behind a hint.
 class DailyRewardsViewModel : public Popup {
 public:
     void Describe(Fields& fields) override;
@@ -23,8 +26,10 @@ public:
     /// online game. `onDone` hears whether the day is now claimed.
     void RewardClaimed(int day, Vector3 worldPosition, Callback<bool> onDone);
     void WiggleHourGlass();
+    void ShowRewardsTutorial();
 
 private:
+    void OnCreate() override;
     Routine StreakCountUpRoutine();
     Routine CountdownRoutine();
     /// Pays what the device keeps, writes the balances, and checks for a finished event.
@@ -34,6 +39,10 @@ private:
     Ref<Text> _timeRemaining;
     Ref<SceneObject> _hourGlass;
     Ref<SceneObject> _comebackTomorrow;
+    Ref<CanvasGroup> _tutorialGreyOut;
+    Vector3 _hourGlassScale = Vector3::One;
+    Quaternion _hourGlassRotation;
+    bool _tutorialActive = false;
     std::vector<Ref<DailyRewardTile>> _dailyRewardSquares;
     RoutineHandle _countUp;
     float _tilePitchIncrease = 1;

@@ -73,6 +73,7 @@ void MonetizationService::Init() {
     network->OnLoaded.Subscribe(this, &MonetizationService::HandleLoaded);
     network->OnFailedToLoad.Subscribe(this, &MonetizationService::HandleFailedToLoad);
     network->OnShown.Subscribe(this, &MonetizationService::HandleShown);
+    network->OnFailedToShow.Subscribe(this, &MonetizationService::HandleFailedToShow);
     network->OnRewarded.Subscribe(this, &MonetizationService::HandleRewarded);
     network->OnClosed.Subscribe(this, &MonetizationService::HandleClosed);
     if (_presenter)
@@ -261,6 +262,19 @@ void MonetizationService::HandleShown(AdKind kind) {
         _analyticsService->TrackBannerAdShown(_adIdContainer.BannerAdId);
     if (kind == AdKind::Interstitial)
         Log::Info("[MonetizationService] Interstitial ad impression recorded");
+}
+
+void MonetizationService::HandleFailedToShow(AdKind kind, const std::string& message) {
+    if (kind != AdKind::Rewarded)
+        return;
+    Log::Error("[MonetizationService] HandleRewardedAdFailedToShow event received with message: {}",
+               message);
+    Callback<> failed = std::move(_onRewardedAdFailed);
+    _onRewardedAdFailed = {};
+    _onRewardedAdWatched = {};
+    if (failed)
+        failed();
+    RequestRewardedAd();
 }
 
 void MonetizationService::HandleRewarded(AdKind kind) {

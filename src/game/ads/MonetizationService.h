@@ -71,6 +71,7 @@ private:
 
     void HandleLoaded(StandIns::AdKind kind);
     void HandleFailedToLoad(StandIns::AdKind kind, int code, const std::string& message);
+    void HandleFailedToShow(StandIns::AdKind kind, const std::string& message);
     void HandleShown(StandIns::AdKind kind);
     void HandleRewarded(StandIns::AdKind kind);
     void HandleClosed(StandIns::AdKind kind);

@@ -8,6 +8,11 @@ void StandInAdNetwork::FailNextLoads(int count, std::string reason, int code) {
     _failureReason = std::move(reason);
 }
 
+void StandInAdNetwork::FailNextShows(int count, std::string reason) {
+    _showFailures = count;
+    _showFailureReason = std::move(reason);
+}
+
 void StandInAdNetwork::Load(AdKind kind) {
     if (!_loaded[int(kind)])
         _loading[int(kind)] = true;
@@ -37,6 +42,12 @@ void StandInAdNetwork::Show(AdKind kind) {
     _showing[index] = true;
     if (kind != AdKind::Banner)
         _loaded[index] = false; // A full-screen ad is used up by showing it.
+    if (kind != AdKind::Banner && _showFailures > 0) {
+        --_showFailures;
+        _showing[index] = false;
+        OnFailedToShow.Raise(kind, _showFailureReason);
+        return;
+    }
     OnShown.Raise(kind);
     if (!_presenter) {
         if (kind != AdKind::Banner) {

@@ -25,6 +25,8 @@ public:
     /// The kind, the ad library's error code and its message.
     Event<AdKind, int, const std::string&> OnFailedToLoad;
     Event<AdKind> OnShown;
+    /// A loaded ad could not be put on the screen; it is used up all the same.
+    Event<AdKind, const std::string&> OnFailedToShow;
     /// A rewarded ad was watched to its end.
     Event<AdKind> OnRewarded;
     Event<AdKind> OnClosed;
@@ -41,6 +43,8 @@ public:
     void SetPresenter(Presenter presenter) { _presenter = std::move(presenter); }
     /// The next `count` loads fail with `reason` and the ad library's error `code` (1: no fill).
     void FailNextLoads(int count, std::string reason = "No fill", int code = 1);
+    /// The next `count` shows of a full-screen ad fail with `reason`.
+    void FailNextShows(int count, std::string reason = "The ad has expired");
 
     void Load(AdKind kind) override;
     bool IsLoaded(AdKind kind) const override;
@@ -59,6 +63,8 @@ private:
     int _failures = 0;
     int _failureCode = 1;
     std::string _failureReason;
+    int _showFailures = 0;
+    std::string _showFailureReason;
 };
 
 } // namespace Vorlan::StandIns

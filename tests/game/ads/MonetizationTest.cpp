@@ -108,6 +108,28 @@ TEST_F(MonetizationTest, ARewardedAdClosedEarlyBuildsNothing) {
     EXPECT_EQ(Count("Rewarded Ad Shown"), 0);
 }
 
+TEST_F(MonetizationTest, ARewardedAdThatFailsToShowFailsOnceAndLoadsTheNext) {
+    Init();
+    ServiceHub::Get().Ads().FailNextShows(1);
+    int failed = 0, earned = 0;
+    ads->ShowRewadedAd({&owner, [&] { ++earned; }}, {&owner, [&] { ++failed; }});
+    EXPECT_EQ(failed, 1) << "at once";
+    EXPECT_FALSE(Find<AdPresenter>("AdScreens").IsCardOpen());
+    EXPECT_TRUE(log.Contains("[MonetizationService] HandleRewardedAdFailedToShow event received "
+                             "with message: The ad has expired"));
+    RunFrames(2);
+    EXPECT_TRUE(ServiceHub::Get().Ads().IsLoaded(AdKind::Rewarded)) << "the next one is loaded";
+    // The next one shows, and its ending calls nothing of the one that failed.
+    ads->ShowRewadedAd({&owner, [&] { ++earned; }}, {&owner, [&] { ++failed; }});
+    ASSERT_TRUE(Find<AdPresenter>("AdScreens").IsCardOpen());
+    RunSeconds(5.1f);
+    Find<AdPresenter>("AdScreens").CloseCard();
+    RunFrames(2);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(earned, 1);
+    EXPECT_EQ(Count("Rewarded Ad Cancelled"), 0);
+}
+
 TEST_F(MonetizationTest, FailedLoadsRetryAfterGrowingDelaysAndEveryFiveSecondsOffline) {
     ServiceHub::Get().Ads().FailNextLoads(1000);
     Init();

@@ -3,7 +3,8 @@
 #include "game/core/DateTimeUtils.h"
 #include "game/core/Service.h"
 #include "game/core/TimeService.h"
-#include "game/social/chat/PlayerPortrait.h"
+#include "game/online/ProfileService.h"
+#include "game/social/avatars/AvatarDisplay.h"
 #include "game/social/clans/ClanBadge.h"
 #include "game/social/clans/ClansService.h"
 
@@ -39,6 +40,15 @@ void Pop(SceneObject* object, float amount) {
         Tween::PunchScale(*object, Vector3::One * amount, 0.5f, 6, 0.5f);
 }
 
+/// Calls back with the player's profile from the profile cache, fetching it when needed; not at
+/// all when there is no cache or the player cannot be found.
+void LookUpPlayer(const std::string& titlePlayerID, ProfileCache::OnProfile onFound) {
+    const Ref<ProfileService> profiles = Service<ProfileService>::Get();
+    ProfileCache* cache = profiles ? profiles->GetProfileCache() : nullptr;
+    if (cache && !titlePlayerID.empty())
+        cache->GetPlayerFromCache(titlePlayerID, std::move(onFound), nullptr);
+}
+
 } // namespace
 
 VORLAN_COMPONENT(ChatBubbleMessage);
@@ -62,11 +72,14 @@ void ChatBubbleMessage::Init(ChatCellViewData& data, std::string playerID) {
     Object().SetActive(true);
     if (_displayNameText)
         _displayNameText->SetText(Localization::Translate("connecting"));
-    ShowPlayerPortrait(_avatarDisplay.Get(), _senderID);
     // A recycled row may show someone else by the time the profile comes.
     LookUpPlayer(_senderID, {this, [this, sender = _senderID](const VorlanProfilePtr& profile) {
-                                 if (profile && sender == _senderID && _displayNameText)
+                                 if (!profile || sender != _senderID)
+                                     return;
+                                 if (_displayNameText)
                                      _displayNameText->SetText(profile->DisplayName());
+                                 if (_avatarDisplay)
+                                     _avatarDisplay->Init(profile);
                              }});
     ShowTime();
     // What another player wrote is shown as it stands, as plain text.
@@ -119,7 +132,8 @@ void ChatClanNotification::Init(ChatClanNotificationType type, ChatCellViewData&
                                  if (!profile || player != _playerID || token != _timeToken)
                                      return;
                                  SetText(type, profile->DisplayName());
-                                 ShowPlayerPortrait(_avatarDisplay.Get(), _playerID);
+                                 if (_avatarDisplay)
+                                     _avatarDisplay->Init(profile);
                              }});
     Settle(_container.Get());
     if (IsFreshMessage(_timeToken) && !data.HasAnimatedIn) {

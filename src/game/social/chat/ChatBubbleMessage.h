@@ -5,8 +5,8 @@
 #include "engine/scene/Component.h"
 
 namespace Vorlan {
+class AvatarDisplay;
 class ClanBadge;
-class Image;
 class RectTransform;
 class Text;
 } // namespace Vorlan
@@ -31,7 +31,7 @@ private:
     Ref<Text> _displayNameText;
     Ref<Text> _timestampText;
     Ref<Text> _chatMessageText;
-    Ref<Image> _avatarDisplay;
+    Ref<AvatarDisplay> _avatarDisplay;
     Ref<RectTransform> _bubbleContainer;
     int64_t _timeToken = 0;
     std::string _senderID;
@@ -54,7 +54,7 @@ private:
     Ref<SceneObject> _container;
     Ref<Text> _displayText;
     Ref<ClanBadge> _clanBadge;
-    Ref<Image> _avatarDisplay;
+    Ref<AvatarDisplay> _avatarDisplay;
     std::string _playerID;
     int64_t _timeToken = 0;
 };

@@ -56,8 +56,8 @@ bool HasMasterID(const std::vector<VorlanProfilePtr>& list, const std::string& m
                        [&](const VorlanProfilePtr& p) { return p->MasterPlayerID() == masterID; });
 }
 
-NotificationSender SenderOf(const VorlanProfile& profile) {
-    return {profile.DisplayName(), profile.AvatarURL(), profile.TitlePlayerID()};
+NotificationSender SenderOf(const VorlanProfilePtr& profile) {
+    return {profile->DisplayName(), profile->AvatarURL(), profile->TitlePlayerID(), profile};
 }
 
 /// A profile from what the friend record itself says of the player, for a model that runs
@@ -95,7 +95,7 @@ void ClientPlayerFriends::OnStart() {
         messaging->SetProfileLookup(
             [this](const std::string& titleID, Callback<const NotificationSender&> onFound) {
                 if (const VorlanProfilePtr profile = FindByTitleID(titleID))
-                    onFound(SenderOf(*profile));
+                    onFound(SenderOf(profile));
             });
         messaging->GetSignalHandler().OnFriendSignal.Subscribe(
             this, [this](SignalType type, const std::string& sender) {
@@ -381,9 +381,9 @@ void ClientPlayerFriends::OnFriendSignal(int type, const std::string& senderTitl
                  if (!toasts || !sender || signal == SignalType::RemovedFriend)
                      return;
                  if (signal == SignalType::FriendInvite)
-                     toasts->ShowFriendInviteNotification(SenderOf(*sender));
+                     toasts->ShowFriendInviteNotification(SenderOf(sender));
                  else
-                     toasts->ShowFriendAcceptedNotification(SenderOf(*sender));
+                     toasts->ShowFriendAcceptedNotification(SenderOf(sender));
              }},
             nullptr);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "game/social/avatars/AvatarDisplay.h"
 
 namespace Vorlan {
 
@@ -31,6 +32,11 @@ void SetText(const Ref<Text>& text, std::string value) {
         text->SetText(std::move(value));
 }
 
+void ShowAvatar(const Ref<AvatarDisplay>& avatar, const NotificationSender& sender) {
+    if (avatar)
+        avatar->Init(sender.Profile);
+}
+
 } // namespace
 
 void PlayerToast::Describe(Fields& fields) {
@@ -39,6 +45,7 @@ void PlayerToast::Describe(Fields& fields) {
 }
 
 void PlayerToast::Show(const NotificationQueueItem& item) {
+    ShowAvatar(_avatarDisplay, item.SenderProfileModel);
     SetText(_playerNameText, Strings::Ellipsize(item.SenderProfileModel.DisplayName, cNameLength));
     Notification::Show(cSocialSlide);
 }
@@ -50,6 +57,7 @@ void ChatMessageNotification::Describe(Fields& fields) {
 }
 
 void ChatMessageNotification::Show(const NotificationQueueItem& item) {
+    ShowAvatar(_avatarDisplay, item.SenderProfileModel);
     SetText(_mainText, Strings::Ellipsize(item.SenderProfileModel.DisplayName, cNameLength));
     SetText(_messageText, Strings::Ellipsize(item.Message, cMessageLength));
     Notification::Show(cSocialSlide);

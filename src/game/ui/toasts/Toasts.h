@@ -2,10 +2,12 @@
 
 #include "engine/content/Assets.h"
 #include "game/core/network/NetworkService.h"
+#include "game/online/profile/VorlanProfile.h"
 #include "game/ui/toasts/Notification.h"
 
 namespace Vorlan {
 
+class AvatarDisplay;
 class Image;
 class Sprite;
 class Text;
@@ -15,6 +17,7 @@ struct NotificationSender {
     std::string DisplayName;
     std::string AvatarURL;
     std::string TitlePlayerID;
+    VorlanProfilePtr Profile; ///< Whose avatar the toast shows.
 };
 
 enum class NotificationType { Unknown, FriendAccepted, FriendInvite, ChatMessage };
@@ -26,28 +29,28 @@ struct NotificationQueueItem {
     std::string Message; ///< Chat toasts only.
 };
 
-/// Shows a player's name in a toast, cut to its first 12 characters.
+/// Shows a player's avatar and name in a toast, cut to its first 12 characters.
 class PlayerToast : public Notification {
 public:
     void Describe(Fields& fields) override;
     void Show(const NotificationQueueItem& item);
 
 protected:
-    Ref<SceneObject> _avatarDisplay;
+    Ref<AvatarDisplay> _avatarDisplay;
     Ref<Text> _playerNameText;
 };
 
 class FriendAcceptedNotification : public PlayerToast {};
 class FriendInviteNotification : public PlayerToast {};
 
-/// A chat message: its sender, and the message cut to 20 characters.
+/// A chat message: its sender's avatar and name, and the message cut to 20 characters.
 class ChatMessageNotification : public Notification {
 public:
     void Describe(Fields& fields) override;
     void Show(const NotificationQueueItem& item);
 
 private:
-    Ref<SceneObject> _avatarDisplay;
+    Ref<AvatarDisplay> _avatarDisplay;
     Ref<Text> _mainText;
     Ref<Text> _messageText;
 };

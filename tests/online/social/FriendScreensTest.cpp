@@ -26,6 +26,7 @@
 #include "services/pubnub/PubNubClient.h"
 #include "shared/Messaging/SharedMessagingUtils.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/HiddenDisplay.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -192,9 +193,12 @@ TEST_F(FriendScreensTest, AnInviteIsAcceptedFromItsRowAndTheFriendIsChattedWithA
     Picture("profile-invite");
     profile.HidePopup();
 
+    Log::Capture log;
     invite.Object().Find("Actions")->Get<ProfileBarWidgetArea>()->OnAcceptFriendInvite();
     const Ref<ClientPlayerFriends> friends = Service<ClientPlayerFriends>::Get();
     ASSERT_TRUE(RunUntil([&] { return friends->TotalFriends() == 1; }));
+    // The new friend's row binds its badge to the pair channel, which the accept has made.
+    EXPECT_THAT(log.Errors(), testing::Not(Contains(HasSubstr("cant SetChannelID"))));
     EXPECT_THAT(ListTexts(), testing::ElementsAre("# Friends", "<b>Bob</b>{1}"));
     EXPECT_EQ(FirstPlayerRow().CurrentMode(), ProfileButtonWidget::Mode::Message);
     EXPECT_THAT(ShownTexts(), Contains("1/1 Online")) << "Bob has just logged in";

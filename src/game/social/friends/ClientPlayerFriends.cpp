@@ -306,11 +306,13 @@ void ClientPlayerFriends::AcceptFriendInvite(const std::string& friendID, Callba
                      friendData->UpdateFriendStatus(FriendStatus::Friend);
                  _friends[profile->TitlePlayerID()] = profile;
              }
-             OnFriendsRefreshed.Raise();
-             if (const Ref<MessagingService> messaging = Service<MessagingService>::Get()) {
+             // The pair channel first: the rows that the event rebuilds bind their badges to it.
+             const Ref<MessagingService> messaging = Service<MessagingService>::Get();
+             if (messaging)
                  messaging->RefreshChannels();
+             OnFriendsRefreshed.Raise();
+             if (messaging)
                  messaging->GetMessageSender().NotifyPlayerOfFriendInviteAccepted(friendID);
-             }
              if (const Ref<SeenService> seen = Service<SeenService>::Get())
                  seen->RefreshSeenFriendInvites();
              onSuccess();

@@ -45,37 +45,73 @@ void TakeOver(const Json& login, const Json& profile) {
         loading->UnloadAllScenesAndRestart(ReloadGameReason::RecoveredAccount);
 }
 
+/// Moves this device's id to the account of `login`, then restarts as that account.
+void LinkDeviceAndRestart(Tracked* owner, const Json& login, const std::string& completeLine) {
+    const std::string device = DeviceIdentity::UniqueId(Engine::DataDirectory());
+    BackendCalls::CallPlayFab(
+        "Client/LinkAndroidDeviceID", {{"AndroidDeviceId", device}, {"ForceLink", true}},
+        "PlayfabRequest: LinkAndroidDeviceID",
+        {owner,
+         [owner, login, completeLine](const Json&) {
+             Log::Info("Successfully linked device ID to playfab account");
+             if (!completeLine.empty())
+                 Log::Info("{}", completeLine);
+             BackendCalls::CallPlayFab(
+                 "Profile/GetProfile",
+                 {{"Entity", login["EntityToken"]["Entity"]}, {"DataAsObject", false}},
+                 "PlayfabRequest: GetEntityProfileRequest",
+                 {owner, [login](const Json& reply) { TakeOver(login, reply["Profile"]); }},
+                 {owner,
+                  [](const PlayFab::Error& error) {
+                      Log::Error("The recovered account's records are not read: {}",
+                                 error.GenerateErrorReport());
+                  }},
+                 false);
+         }},
+        {owner,
+         [](const PlayFab::Error& error) {
+             Log::Error("Failed to link device ID to playfab account {}",
+                        error.GenerateErrorReport());
+         }},
+        false);
+}
+
 } // namespace
 
-void Recover(Tracked* owner, std::string_view loginPath, Json loginRequest, Callback<> onFailed) {
-    loginRequest.Set("InfoRequestParameters", PlayfabUtils::PlayerCombinedInfoRequestParams());
-    const std::string path(loginPath);
+void Recover(Tracked* owner, Recovery recovery, Callback<> onLoggedIn, Callback<> onLoginFailed) {
+    recovery.loginRequest.Set("InfoRequestParameters",
+                              PlayfabUtils::PlayerCombinedInfoRequestParams());
+    const std::string path = recovery.loginPath;
     BackendCalls::CallPlayFab(
-        path, std::move(loginRequest), "PlayfabRequest: " + path.substr(path.find('/') + 1),
+        path, std::move(recovery.loginRequest),
+        "PlayfabRequest: " + path.substr(path.find('/') + 1),
         {owner,
-         [owner, onFailed](const Json& login) {
-             const std::string device = DeviceIdentity::UniqueId(Engine::DataDirectory());
+         [owner, recovery, onLoggedIn](const Json& login) {
+             onLoggedIn();
+             Log::Info("{}", recovery.authenticatedLine);
+             if (recovery.forcedLinkPath.empty())
+                 return LinkDeviceAndRestart(owner, login, recovery.completeLine);
+             const std::string& link = recovery.forcedLinkPath;
              BackendCalls::CallPlayFab(
-                 "Client/LinkAndroidDeviceID", {{"AndroidDeviceId", device}, {"ForceLink", true}},
-                 "PlayfabRequest: LinkAndroidDeviceID",
+                 link, recovery.forcedLinkRequest,
+                 "PlayfabRequest: " + link.substr(link.find('/') + 1),
                  {owner,
-                  [owner, login, onFailed](const Json&) {
-                      Log::Info("Successfully linked device ID to playfab account");
-                      BackendCalls::CallPlayFab(
-                          "Profile/GetProfile",
-                          {{"Entity", login["EntityToken"]["Entity"]}, {"DataAsObject", false}},
-                          "PlayfabRequest: GetEntityProfileRequest",
-                          {owner,
-                           [login](const Json& reply) { TakeOver(login, reply["Profile"]); }},
-                          {owner, [onFailed](const PlayFab::Error&) { onFailed(); }});
+                  [owner, login, recovery](const Json&) {
+                      LinkDeviceAndRestart(owner, login, recovery.completeLine);
                   }},
-                 {owner, [onFailed](const PlayFab::Error& error) {
-                      Log::Error("Failed to link device ID to playfab account {}",
-                                 error.GenerateErrorReport());
-                      onFailed();
-                  }});
+                 {owner,
+                  [recovery](const PlayFab::Error& error) {
+                      Log::Error("{}{} {}", recovery.forcedLinkFailedLine,
+                                 error.GenerateErrorReport(), PlayFab::ErrorName(error.errorCode));
+                  }},
+                 false);
          }},
-        {owner, [onFailed](const PlayFab::Error&) { onFailed(); }});
+        {owner,
+         [recovery, onLoginFailed](const PlayFab::Error& error) {
+             Log::Error("{}{}", recovery.loginFailedLine, error.GenerateErrorReport());
+             onLoginFailed();
+         }},
+        false);
 }
 
 } // namespace Vorlan::AccountRecovery

@@ -1,16 +1,21 @@
 #include "game/online/FacebookManager.h"
 
 #include "game/core/Service.h"
+#include "game/core/network/NetworkService.h"
 #include "game/core/player/ClientPlayerInfo.h"
+#include "game/core/titledata/TitleDataService.h"
 #include "game/online/AccountRecovery.h"
 #include "game/online/BackendCalls.h"
 #include "game/online/ProfileService.h"
+#include "game/social/friends/ClientPlayerFriends.h"
+#include "game/ui/UIService.h"
 
 #include "services/ServiceHub.h"
 #include "services/facebook/FacebookGraph.h"
 #include "services/standins/SocialSignIn.h"
 
 #include "engine/base/Log.h"
+#include "engine/ui/Localization.h"
 
 namespace Vorlan {
 namespace {
@@ -133,10 +138,18 @@ void FacebookManager::RequestGraph(const std::string& token) {
 void FacebookManager::GetLinkedFacebookAccountFromPlayfab(const std::string& token) {
     Log::Info("Facebook account already linked to an account.. attempting to recover playfab "
               "account using facebook details");
-    OnPlayfabFBAuthSuccess.Raise();
-    AccountRecovery::Recover(this, "Client/LoginWithFacebook",
-                             {{"AccessToken", token}, {"CreateAccount", true}},
-                             {this, [this] { NotConnectedToFacebook(true); }});
+    AccountRecovery::Recover(
+        this,
+        {.loginPath = "Client/LoginWithFacebook",
+         .loginRequest = {{"AccessToken", token}, {"CreateAccount", true}},
+         .authenticatedLine = "Authenticated with facebook on playfab",
+         .forcedLinkPath = "Client/LinkFacebookAccount",
+         .forcedLinkRequest = {{"AccessToken", token}, {"ForceLink", true}},
+         .forcedLinkFailedLine = "PlayFab Facebook Auth Failed after auth: ",
+         .loginFailedLine = "Failed to authenticate with facebook on playfab: ",
+         .completeLine = "PlayFab Facebook Auth Complete"},
+        {this, [this] { OnPlayfabFBAuthSuccess.Raise(); }},
+        {this, [this] { NotConnectedToFacebook(true); }});
 }
 
 void FacebookManager::LoginWithPlayFabUsingFacebook() {
@@ -145,39 +158,79 @@ void FacebookManager::LoginWithPlayFabUsingFacebook() {
     const std::optional<std::string>& token =
         ServiceHub::Exists() ? ServiceHub::Get().SocialSignIn().FacebookAccessToken()
                              : std::nullopt;
-    const auto login = [this](const std::string& accessToken) {
-        BackendCalls::CallPlayFab(
-            "Client/LoginWithFacebook", {{"AccessToken", accessToken}, {"CreateAccount", true}},
-            "PlayfabRequest: LoginWithFacebook",
-            {this,
-             [this](const Json&) {
-                 Log::Info("Successfully logged in with Playfab using Facebook details..");
-                 ConnectedToFacebook();
-             }},
-            {this, [this](const PlayFab::Error& error) {
-                 Log::Error("Failed to authenticate with facebook on playfab: {}",
-                            error.GenerateErrorReport());
-                 NotConnectedToFacebook(true);
-             }});
-    };
-    if (token)
-        return login(*token);
-    Log::Info("No FB access token found, refreshing the access token..");
+    if (!token) {
+        Log::Info("No FB access token found, refreshing the access token..");
+        return LoginToFacebookToRefreshToken();
+    }
+    LoginWithFacebook(*token,
+                      {this,
+                       [] {
+                           Log::Info("Successfully logged in with Playfab using Facebook "
+                                     "details..");
+                       }},
+                      {this, [](const PlayFab::Error& error) {
+                           Log::Error("Failed to authenticate with facebook on playfab: {}",
+                                      error.GenerateErrorReport());
+                       }});
+}
+
+/// The pipeline's login for a linked account found no token on the phone: the player signs in
+/// to Facebook again, without a dialog where the phone remembers the account.
+void FacebookManager::LoginToFacebookToRefreshToken() {
+    Log::Info("Logging into facebook..");
     SignIn({this,
-            [this, login](const std::string& fresh) {
+            [this](const std::string& fresh) {
                 RequestGraph(fresh);
-                login(fresh);
+                LoginWithFacebook(
+                    fresh, {this, [] { Log::Info("Logged into facebook after refreshing key"); }},
+                    {this, [](const PlayFab::Error& error) {
+                         Log::Error("Failed to login to facebook after refreshing key: {}",
+                                    error.GenerateErrorReport());
+                     }});
             }},
            {this, [] {}}, true);
 }
 
-void FacebookManager::LogoutWithFacebook(Callback<> onSuccess,
-                                         Callback<const std::string&> onFailure) {
+void FacebookManager::LoginWithFacebook(const std::string& token, Callback<> onLoggedIn,
+                                        Callback<const PlayFab::Error&> onFailed) {
+    BackendCalls::CallPlayFab("Client/LoginWithFacebook",
+                              {{"AccessToken", token}, {"CreateAccount", true}},
+                              "PlayfabRequest: LoginWithFacebook",
+                              {this,
+                               [this, onLoggedIn](const Json&) {
+                                   onLoggedIn();
+                                   ConnectedToFacebook();
+                               }},
+                              {this,
+                               [this, onFailed](const PlayFab::Error& error) {
+                                   onFailed(error);
+                                   NotConnectedToFacebook(true);
+                               }},
+                              false);
+}
+
+void FacebookManager::LogoutWithFacebook(Callback<> onUnlinked) {
+    const Ref<UIService> ui = Service<UIService>::Get();
+    if (!ui)
+        return;
+    // Nothing is unlinked unless the player agrees; closing the question keeps the link.
+    ui->ShowConfirmationPopup(Localization::Translate("warning"),
+                              Localization::Translate("logging-out-from-facebook"),
+                              {this, [this, onUnlinked] { UnlinkFacebook(onUnlinked); }});
+}
+
+void FacebookManager::UnlinkFacebook(Callback<> onUnlinked) {
+    const Ref<UIService> ui = Service<UIService>::Get();
+    if (ui)
+        ui->ShowSpinner();
     BackendCalls::CallPlayFab(
         "Client/UnlinkFacebookAccount", Json::Object(), "PlayfabRequest: UnlinkFacebookAccount",
         {this,
-         [this, onSuccess](const Json&) {
+         [this, onUnlinked](const Json&) {
              Log::Info("Successfully unlinked facebook account");
+             if (const Ref<UIService> ui = Service<UIService>::Get())
+                 ui->HideSpinner();
+             onUnlinked();
              ServiceHub::Get().SocialSignIn().SignOut(Provider::Facebook);
              NotConnectedToFacebook(false);
              if (const Ref<ProfileService> profile = Service<ProfileService>::Get())
@@ -186,21 +239,38 @@ void FacebookManager::LogoutWithFacebook(Callback<> onSuccess,
                                        Log::Error("Error removing facebook avatar: {}",
                                                   error.ToString());
                                    }});
-             onSuccess();
+             RefreshFriends();
          }},
         {this,
-         [onFailure](const PlayFab::Error& error) {
-             // The account stays linked, and whoever shows it must keep showing it so.
+         [](const PlayFab::Error& error) {
              Log::Error("Failed to unlink facebook account {} {}", error.GenerateErrorReport(),
                         PlayFab::ErrorName(error.errorCode));
-             onFailure(error.errorMessage);
+             // The account stays linked, so the toggle keeps showing it linked.
+             if (const Ref<UIService> ui = Service<UIService>::Get()) {
+                 ui->HideSpinner();
+                 ui->ShowConfirmationPopup(Localization::Translate("error"),
+                                           Localization::Translate("error-unlinking-account") +
+                                               error.errorMessage);
+             }
          }},
         false);
+}
+
+/// The friends list is asked for again when the Facebook link comes or goes, as the
+/// connection's last step does: only while friends are a live feature.
+void FacebookManager::RefreshFriends() {
+    const Ref<Social::ClientPlayerFriends> friends = Service<Social::ClientPlayerFriends>::Get();
+    const Ref<NetworkService> network = Service<NetworkService>::Get();
+    const auto social = TitleDataService::CurrentTitleData().Features.MajorFeatures.Social.State;
+    if (friends && network && network->HasConnectivity() &&
+        social == ClientServerShared::TDFeatureState::FeatureState::Live)
+        friends->Refresh(true, {this, [] {}}, {this, [](const ErrorCodes::VorlanError&) {}});
 }
 
 void FacebookManager::ConnectedToFacebook() {
     _isConnectedWithFacebook = true;
     _facebookErrorOccurred = false;
+    RefreshFriends();
 }
 
 void FacebookManager::NotConnectedToFacebook(bool wasError) {
@@ -208,6 +278,8 @@ void FacebookManager::NotConnectedToFacebook(bool wasError) {
     _facebookErrorOccurred = wasError;
     if (wasError)
         OnFacebookLoginError.Raise();
+    if (const Ref<UIService> ui = Service<UIService>::Get())
+        ui->HideSpinner();
 }
 
 } // namespace Vorlan

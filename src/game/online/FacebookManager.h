@@ -8,6 +8,10 @@
 
 #include <string>
 
+namespace Vorlan::PlayFab {
+struct Error;
+}
+
 namespace Vorlan {
 
 /// Connects the player's backend account with a Facebook account: links it from the settings
@@ -27,8 +31,11 @@ public:
     void LinkAccountWithFacebook(Callback<> onSuccess, Callback<> onFailure);
     /// The pipeline's login for an account that is linked already.
     void LoginWithPlayFabUsingFacebook();
-    /// Unlinks; a failure leaves the account linked and says why.
-    void LogoutWithFacebook(Callback<> onSuccess, Callback<const std::string&> onFailure);
+    /// Asks the player first; once they agree, unlinks. `onUnlinked` when the link is gone; a
+    /// failure leaves the account linked and says why in a popup.
+    void LogoutWithFacebook(Callback<> onUnlinked);
+    /// The unlink itself, once the player has agreed.
+    void UnlinkFacebook(Callback<> onUnlinked);
 
     /// A link, or a recovery login, succeeded.
     Event<> OnPlayfabFBAuthSuccess;
@@ -43,6 +50,10 @@ private:
     void RequestGraph(const std::string& token);
     void Link(const std::string& token, Callback<> onSuccess, Callback<> onFailure);
     void GetLinkedFacebookAccountFromPlayfab(const std::string& token);
+    void LoginToFacebookToRefreshToken();
+    void LoginWithFacebook(const std::string& token, Callback<> onLoggedIn,
+                           Callback<const PlayFab::Error&> onFailed);
+    void RefreshFriends();
     void ConnectedToFacebook();
     void NotConnectedToFacebook(bool wasError);
 

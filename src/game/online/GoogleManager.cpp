@@ -77,8 +77,15 @@ void GoogleManager::Init(SignInState state, const Json& accountInfo) {
                              return;
                          Log::Info("Google account already linked to an account.. attempting to "
                                    "recover playfab account using google user");
-                         AccountRecovery::Recover(this, "Client/LoginWithGoogleAccount",
-                                                  {{"ServerAuthCode", code}}, {this, [] {}});
+                         // An auth code is good for one exchange, and the login spends it:
+                         // the account it reaches holds the link already, so none is forced.
+                         AccountRecovery::Recover(
+                             this,
+                             {.loginPath = "Client/LoginWithGoogleAccount",
+                              .loginRequest = {{"ServerAuthCode", code}, {"CreateAccount", false}},
+                              .authenticatedLine = "Authenticated with google on playfab",
+                              .loginFailedLine = "Playfab error: "},
+                             {this, [] {}}, {this, [] {}});
                      }},
                     false);
             }},

@@ -261,15 +261,9 @@ void SettingsViewModel::PressedConnectWithFacebook() {
     if (!facebook)
         return;
     if (facebook->IsConnectedWithFacebook()) {
-        facebook->LogoutWithFacebook({this,
-                                      [this] {
+        facebook->LogoutWithFacebook({this, [this] {
                                           if (_facebookToggle)
                                               _facebookToggle->ShowInActive();
-                                      }},
-                                     {this, [this](const std::string& why) {
-                                          if (_uiManager)
-                                              _uiManager->ShowErrorPopup(
-                                                  Localization::Translate("error"), why);
                                       }});
         return;
     }

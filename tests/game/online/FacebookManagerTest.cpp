@@ -93,18 +93,16 @@ TEST_F(FacebookManagerTest, ACancelledSignInChangesNothingAndUnlinkUndoesTheLink
     EXPECT_FALSE(facebook->IsConnectedWithFacebook());
 
     EXPECT_EQ(Link("Hans"), true);
-    std::optional<std::string> failure;
     bool unlinked = false;
-    facebook->LogoutWithFacebook({&owner, [&] { unlinked = true; }},
-                                 {&owner, [&](const std::string& why) { failure = why; }});
-    ASSERT_TRUE(RunUntil([&] { return unlinked || failure; }));
-    EXPECT_TRUE(unlinked);
+    facebook->UnlinkFacebook({&owner, [&] { unlinked = true; }});
+    ASSERT_TRUE(RunUntil([&] { return unlinked; }));
     EXPECT_FALSE(facebook->IsConnectedWithFacebook());
 
     // A second unlink fails, and says so.
-    facebook->LogoutWithFacebook({&owner, [&] { unlinked = false; }},
-                                 {&owner, [&](const std::string& why) { failure = why; }});
-    ASSERT_TRUE(RunUntil([&] { return failure.has_value(); }));
+    unlinked = false;
+    facebook->UnlinkFacebook({&owner, [&] { unlinked = true; }});
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("Failed to unlink facebook account"); }));
+    EXPECT_FALSE(unlinked);
 }
 
 } // namespace

@@ -325,33 +325,49 @@ void NetworkLoadingController::UploadEntity() {
 }
 
 void NetworkLoadingController::FetchTitleData() {
-    if (!IsLoggedIn() || !HasConnectivity())
-        return Finish();
+    if (!HasConnectivity())
+        return GameServicesLogin();
+    if (!IsLoggedIn()) {
+        Log::Info("Not fetching title data as we are not logged in");
+        return GameServicesLogin();
+    }
     Log::Info("Attempting fetch of TitleData from playfab..");
     BackendCalls::CallPlayFab(
         "Client/GetTitleData", Json::Object(), "PlayfabRequest: GetTitleData",
+        {this, [this](const Json& reply) { ProcessTitleData(reply["Data"]); }},
         {this,
-         [this](const Json& reply) {
-             const Json& value = reply["Data"][TitleDataVersion()];
-             if (!value.IsString()) {
-                 Log::Error("No Title Data Found!");
-             } else {
-                 try {
-                     TitleDataService::SetCurrentTitleData(
-                         ClientServerShared::VorlanTitleData::CreateFromJson(value.AsString()));
-                     Log::Info("Got title data: {}", value.AsString());
-                     if (!_files)
-                         _files = std::make_unique<TitleDataFiles>(FileStore::Downloads());
-                     return _files->CheckForFileUpdates(TitleDataService::CurrentTitleData(),
-                                                        {this, [this] { GameServicesLogin(); }});
-                 } catch (const JsonError& error) {
-                     Log::Error("The title data is not read, keeping the current one: {}",
-                                error.what());
-                 }
-             }
+         [this](const PlayFab::Error& error) {
+             Log::Error("Error getting titleData:");
+             Log::Error("{}", error.GenerateErrorReport());
              GameServicesLogin();
          }},
-        {this, [this](const PlayFab::Error&) { GameServicesLogin(); }});
+        false);
+}
+
+/// Takes the title data of this game's version from the fetched key-value data, and checks its
+/// content files; the current title data stays when the version has none or it does not read.
+void NetworkLoadingController::ProcessTitleData(const Json& rawData) {
+    if (!rawData.IsObject() || rawData.Members().empty()) {
+        Log::Error("No Title Data Found!");
+        return GameServicesLogin();
+    }
+    const Json& value = rawData[TitleDataVersion()];
+    if (!value.IsString()) {
+        Log::Error("ERROR: No TitleData found for version '{}'", TitleDataVersion());
+        return GameServicesLogin();
+    }
+    try {
+        TitleDataService::SetCurrentTitleData(
+            ClientServerShared::VorlanTitleData::CreateFromJson(value.AsString()));
+    } catch (const JsonError& error) {
+        Log::Error("The title data is not read, keeping the current one: {}", error.what());
+        return GameServicesLogin();
+    }
+    Log::Info("Got title data: {}", value.AsString());
+    if (!_files)
+        _files = std::make_unique<TitleDataFiles>(FileStore::Downloads());
+    _files->CheckForFileUpdates(TitleDataService::CurrentTitleData(),
+                                {this, [this] { GameServicesLogin(); }});
 }
 
 /// The chain does not wait for the Play Games sign-in to answer.

@@ -49,6 +49,7 @@ private:
     Routine CatalogStep();
     void OnStepFailed(const std::exception& error);
     void FetchTitleData();
+    void ProcessTitleData(const Json& rawData);
     void GameServicesLogin();
     void RefreshFriends();
     void Finish();

@@ -34,6 +34,10 @@ void CallServerFunction(std::string_view functionName, Json arguments, std::stri
                             result["ExecutionTimeMilliseconds"].IsNumber()
                                 ? result["ExecutionTimeMilliseconds"].AsInt64()
                                 : 0);
+             if (options.logResult)
+                 Log::Error("Result: {}", result["FunctionResult"].IsString()
+                                              ? result["FunctionResult"].AsString()
+                                              : result["FunctionResult"].Dump());
              const VorlanServerResponse response(result);
              if (response.Success())
                  return onSuccess(response);

@@ -18,6 +18,8 @@ using OnFailure = Callback<const ErrorCodes::VorlanError&>;
 struct FunctionOptions {
     /// Logs "The {0} function took {1} to complete" when the result arrives.
     bool logTiming = false;
+    /// Logs "Result: " with the function's result after the timing line.
+    bool logResult = false;
     /// Logs "Opps Something went wrong: " with the error when the function refuses.
     bool logRefusal = true;
 };

@@ -111,13 +111,15 @@ TEST(BackendCalls, AServerFunctionAgainstTheBackendInsideTheGame) {
 
     const Log::Capture log;
     std::optional<VorlanError> refused;
-    BackendCalls::CallServerFunction(
-        "MailClaimGift", {{"mailID", "no-such-mail"}}, "AzureRequest: MailClaimGift", nullptr,
-        {&owner, [&](const VorlanError& e) { refused = e; }}, {.logTiming = true});
+    BackendCalls::CallServerFunction("MailClaimGift", {{"mailID", "no-such-mail"}},
+                                     "AzureRequest: MailClaimGift", nullptr,
+                                     {&owner, [&](const VorlanError& e) { refused = e; }},
+                                     {.logTiming = true, .logResult = true});
     ASSERT_TRUE(wait([&] { return refused.has_value(); }));
     EXPECT_EQ(refused->VorlanErrorCode, GameCode::MailNoGiftToClaim);
     EXPECT_TRUE(log.Contains("AzureRequest: MailClaimGift"));
     EXPECT_TRUE(log.Contains("The MailClaimGift function took"));
+    EXPECT_TRUE(log.Contains("Result: {"));
     EXPECT_TRUE(log.Contains("Opps Something went wrong: VorlanError: code 16"));
 
     std::optional<std::string> claimed;

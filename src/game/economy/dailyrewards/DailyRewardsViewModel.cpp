@@ -9,6 +9,7 @@
 #include "engine/ui/UITweens.h"
 #include "game/core/ClientSettings.h"
 #include "game/core/Service.h"
+#include "game/device/VibrationController.h"
 #include "game/economy/dailyrewards/DailyRewardTile.h"
 #include "game/economy/dailyrewards/DailyRewardsService.h"
 #include "game/economy/dailyrewards/DailyRewardsWelcomeBoxViewmodel.h"
@@ -208,6 +209,8 @@ Routine DailyRewardsViewModel::CountdownRoutine() {
 
 void DailyRewardsViewModel::RewardClaimed(int day, Vector3 worldPosition, Callback<bool> onDone) {
     const Ref<DailyRewardsService> service = Service<DailyRewardsService>::Get();
+    if (const Ref<VibrationController> vibration = Service<VibrationController>::Get())
+        vibration->MediumVibration();
     if (_tutorialActive && _tutorialGreyOut && _tutorialGreyOut->Object().IsActiveSelf()) {
         Tween::KillAll(*_tutorialGreyOut);
         UITween::Fade(*_tutorialGreyOut, 0, cTutorialFadeSeconds)

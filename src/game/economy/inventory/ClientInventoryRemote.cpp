@@ -109,7 +109,7 @@ void ClientInventoryRemote::UpgradeContainerRemote(const std::string& containerI
                                       [onSuccess](const VorlanServerResponse& response) {
                                           onSuccess(response.Data().value_or(""));
                                       }},
-                                     std::move(onFailure), {.logTiming = true});
+                                     std::move(onFailure), {.logTiming = true, .logResult = true});
 }
 
 } // namespace Vorlan

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 namespace Vorlan::Testing {
@@ -50,6 +51,14 @@ protected:
     Ref<Scene> LoadScene(std::string_view name, std::string_view text) {
         WriteContent("scenes/" + std::string(name) + ".json", text);
         return LoadScene(name);
+    }
+
+    /// The first object of the loaded scenes with that name.
+    SceneObject& Named(std::string_view name) {
+        for (SceneObject* object : Scenes::AllObjects())
+            if (object->Name() == name)
+                return *object;
+        throw std::runtime_error("no object " + std::string(name));
     }
 
     Files::TemporaryDirectory content;

@@ -32,13 +32,6 @@ namespace {
 /// With VORLAN_PICTURES set, each step's picture is written there.
 class StorePlayTest : public PictureFixture {
 protected:
-    SceneObject& Named(std::string_view name) {
-        for (SceneObject* object : Scenes::AllObjects())
-            if (object->Name() == name)
-                return *object;
-        throw std::runtime_error("no object " + std::string(name));
-    }
-
     Character& Player() { return *Service<PlayerController>::Get()->Character(); }
     int Coins() { return Service<CurrencyService>::Get()->SoftCurrency(); }
     Store& Shop() { return *Service<Store>::Get(); }

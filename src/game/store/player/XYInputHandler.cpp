@@ -1,5 +1,6 @@
 #include "game/store/player/XYInputHandler.h"
 
+#include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -9,6 +10,8 @@
 namespace Vorlan {
 
 VORLAN_COMPONENT(XYInputHandler);
+VORLAN_COMPONENT(InputVelocityHandler);
+VORLAN_COMPONENT(HorizontalInput);
 
 namespace {
 
@@ -85,6 +88,34 @@ void XYInputHandler::ShowStick(Vector2 touch) {
         base->SetAnchoredPosition(_basePosition / scale);
     if (knob)
         knob->SetAnchoredPosition(touch / scale);
+}
+
+void InputVelocityHandler::Update() { Step(Input::IsPointerHeld(), Input::PointerPosition()); }
+
+void InputVelocityHandler::Step(bool held, Vector2 pointer) {
+    if (held) {
+        _velocity = _delayVelocityUpdate ? Vector2() : pointer - _lastPosition;
+        _delayVelocityUpdate = false;
+    } else {
+        _velocity = Vector2();
+        _delayVelocityUpdate = true;
+    }
+    _lastPosition = pointer;
+}
+
+void HorizontalInput::Describe(Fields& fields) { fields("sideSensitivity", _sideSensitivity); }
+
+void HorizontalInput::Update() {
+    if (Input::IsPointerHeld() && Display::Exists())
+        Step(Input::PointerPosition().x, Display::Size());
+}
+
+void HorizontalInput::Step(float x, Vector2 size) {
+    if (size.x <= 0 || size.y <= 0)
+        return;
+    _side = x / size.x * 2 - 1;
+    _side *= _sideSensitivity * ((size.x / size.y - 0.5f) * 2 + 1);
+    _side = std::clamp(_side, -1.f, 1.f);
 }
 
 } // namespace Vorlan

@@ -49,4 +49,42 @@ private:
     Vector2 _lastPosition;
 };
 
+/// How far the finger (or the mouse, held) moved since the last frame, in screen pixels: zero on
+/// the frame it comes down and while nothing is held.
+class InputVelocityHandler : public InputHandler {
+public:
+    Vector2 Velocity() const { return _velocity; }
+
+    /// One frame, with the pointer at `pointer`.
+    void Step(bool held, Vector2 pointer);
+
+protected:
+    void Update() override;
+
+private:
+    Vector2 _velocity;
+    Vector2 _lastPosition;
+    /// The next held frame is the first: it only takes the position.
+    bool _delayVelocityUpdate = true;
+};
+
+/// Where across the screen the finger is, from -1 at the left edge to 1 at the right, made more
+/// sensitive the wider the screen is.
+class HorizontalInput : public Component {
+public:
+    void Describe(Fields& fields) override;
+    float Side() const { return _side; }
+    float SideSensitivity() const { return _sideSensitivity; }
+
+    /// One frame, with the finger at `x` pixels across a screen of `size`.
+    void Step(float x, Vector2 size);
+
+protected:
+    void Update() override;
+
+private:
+    float _side = 0;
+    float _sideSensitivity = 1.5f;
+};
+
 } // namespace Vorlan

@@ -10,6 +10,7 @@
 #include "game/store/player/PlayerController.h"
 #include "game/world/camera/CameraConfigVolume.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vorlan {
@@ -44,6 +45,15 @@ void CameraController::Describe(Fields&) {}
 
 void CameraController::UseCameraConfigVolume(CameraConfigVolume* volume) {
     _cameraConfigVolume = volume;
+}
+
+void CameraController::FitCameraToBounds(const Bounds& bounds) {
+    const Vector3 extents = bounds.Size() / 2;
+    const float largest = std::max({extents.x, extents.y, extents.z});
+    const Ref<class Camera> camera = Camera();
+    const float fov = camera ? camera->fieldOfView : 60;
+    const float distance = largest / 2 + largest / std::tan(fov * DegreesToRadians / 2);
+    Object().SetPosition(bounds.Center() - Object().Forward() * distance);
 }
 
 Ref<Camera> CameraController::Camera() const { return Get<class Camera>(); }

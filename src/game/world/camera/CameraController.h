@@ -25,6 +25,9 @@ public:
     /// One easing step toward the framing.
     void UpdateCamera(const CameraConfigData& data);
     void UseCameraConfigVolume(CameraConfigVolume* volume);
+    /// Backs the camera away along its own forward until the box fits its view: m / 2 +
+    /// m / tan(fov / 2) from the box's centre, m being the box's largest half extent.
+    void FitCameraToBounds(const Bounds& bounds);
     Ref<CameraConfigVolume> ActiveVolume() const { return _cameraConfigVolume; }
     float Polar() const { return _polar; }
     float Elevation() const { return _elevation; }

@@ -2,6 +2,7 @@
 #include "engine/platform/Launch.h"
 #include "engine/scene/Scene.h"
 #include "game/store/characters/Character.h"
+#include "game/store/characters/CharacterOutfit.h"
 #include "game/store/player/PlayerController.h"
 #include "game/support/PictureFixture.h"
 #include "game/world/LevelController.h"
@@ -109,6 +110,27 @@ TEST_F(VehiclePicturesTest, TheCarSteersRightsItselfBurnsAndExplodesOnce) {
     WatchFromBeside(car);
     Picture("car-wreck");
     EXPECT_TRUE(damage.Exploded()) << "once, and it stays a burning wreck";
+}
+
+TEST_F(VehiclePicturesTest, ThePlayerWhoComesWithALaterMapHasABodyAndTheGroundsHelpersRun) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(ReachTheGrounds());
+    // The runner's map took its player with it; the props ground's own player is dressed.
+    Character& player = *Service<PlayerController>::Get()->Character();
+    EXPECT_EQ(player.Object().GetScene().Name(), "TestGrounds");
+    ASSERT_TRUE(player.Initiated());
+    ASSERT_TRUE(player.CharacterOutfit());
+    EXPECT_TRUE(player.CharacterOutfit()->ActiveOutfit());
+    EXPECT_TRUE(player.CharacterOutfit()->Outfit());
+
+    const SceneObject& blades = Named("Blades");
+    const SceneObject& buddy = Named("Buddy");
+    const Vector3 bladesForward = blades.Forward();
+    Wait(0.25f);
+    EXPECT_GT(Angle(bladesForward, blades.Forward()), 90) << "the fan's blades turn";
+    player.Reset({4, 0.5f, -10}, {});
+    Wait(2);
+    EXPECT_LT(Distance(buddy.Position(), player.Object().Position()), 4) << "the ball tags along";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "game/ads/MonetizationService.h"
 #include "game/analytics/AnalyticsService.h"
+#include "game/boot/LoadingController.h"
 #include "game/core/Service.h"
 #include "game/device/VibrationController.h"
 #include "game/online/ProfileService.h"
@@ -87,6 +88,17 @@ void SaveEntityData() {
     const Ref<ProfileService> profile = Service<ProfileService>::Get();
     if (ClientPlayerInfo* info = profile ? profile->GetClientPlayerInfo() : nullptr)
         info->GetClientEntityData().Save();
+}
+
+std::string PlayerDisplayName() {
+    const Ref<ProfileService> profile = Service<ProfileService>::Get();
+    ClientPlayerInfo* info = profile ? profile->GetClientPlayerInfo() : nullptr;
+    return info ? info->GetClientEntityData().ReadOnlyData().DisplayName.value_or("") : "";
+}
+
+bool StartupFinished() {
+    const Ref<LoadingController> loading = Service<LoadingController>::Get();
+    return loading && loading->AllScenesLoaded() && !loading->IsLoading();
 }
 
 } // namespace Vorlan::GameHooks

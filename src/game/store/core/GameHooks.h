@@ -6,6 +6,7 @@
 #include "game/analytics/AnalyticsService.h"
 #include "game/core/Service.h"
 
+#include <string>
 #include <string_view>
 
 namespace ClientServerShared {
@@ -49,6 +50,10 @@ void ShowRewardedAd(Callback<> onRewardEarned, Callback<> onRewardFailed);
 ClientServerShared::ProfileEntityData* EntityData();
 /// Stores the entity record.
 void SaveEntityData();
+/// The name the local player's profile shows, empty while it has none.
+std::string PlayerDisplayName();
+/// Whether start-up has loaded every scene: what arrives later, with a map, sets itself up.
+bool StartupFinished();
 
 /// Starts the stand-in record afresh, as for a new player.
 void ResetLocalRecord();

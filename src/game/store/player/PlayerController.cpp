@@ -31,6 +31,10 @@ void PlayerController::OnCreate() {
 void PlayerController::OnStart() {
     if (const Ref<GameController> game = Service<GameController>::Get())
         game->OnResetGame.Subscribe(this, &PlayerController::OnReset);
+    // Start-up finishes the player of the first map; one that comes with a map loaded later, on
+    // a change of level, has to finish itself, or it would stand there without a body.
+    if (GameHooks::StartupFinished())
+        PostTryEnableOnlineMode();
 }
 
 void PlayerController::OnDestroy() {
@@ -76,7 +80,8 @@ void PlayerController::OnReset() {
 void PlayerController::PostTryEnableOnlineMode() {
     if (!_character)
         return;
-    _character->Init(true, "You");
+    const std::string name = GameHooks::PlayerDisplayName();
+    _character->Init(true, name.empty() ? "You" : name);
     if (const CatalogCharacterConfig* wear = WornCharacter())
         _character->EquipItem(*wear);
     _character->SetAsMoveable();

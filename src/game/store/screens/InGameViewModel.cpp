@@ -1,8 +1,9 @@
 #include "game/store/screens/InGameViewModel.h"
 
 #include "game/core/Service.h"
-#include "game/store/config/GameConfig.h"
 #include "game/store/core/Visuals.h"
+#include "game/store/screens/LevelCompleteViewModel.h"
+#include "game/store/screens/LevelProgressBar.h"
 #include "game/ui/UIService.h"
 #include "game/ui/ViewStack.h"
 
@@ -14,16 +15,16 @@ namespace Vorlan {
 VORLAN_COMPONENT(InGameViewModel);
 
 void InGameViewModel::Describe(Fields& fields) {
+    fields("zoneProgressViewModel", _zoneProgressViewModel);
+    fields("levelProgressBar", _levelProgressBar);
     fields("timerText", _timerText);
     fields("convettiVFX", _convettiVFX);
     fields.Operation("OnSettingsPressed", this, &InGameViewModel::OnSettingsPressed);
 }
 
-void InGameViewModel::Show() {
-    ViewModel::Show();
-    _shownAt = Time::Now();
-    if (_timerText)
-        _timerText->SetActive(GameConfig::Get().ShowTimer);
+void InGameViewModel::OnCreate() {
+    ViewModel::OnCreate();
+    _loadedAt = Time::Now();
 }
 
 std::string InGameViewModel::ClockText(double seconds) {
@@ -32,8 +33,13 @@ std::string InGameViewModel::ClockText(double seconds) {
 }
 
 void InGameViewModel::Update() {
-    if (_timerText && _timerText->IsActive())
-        Visuals::SetText(*_timerText, ClockText(Time::Since(_shownAt)));
+    if (!_timerText)
+        return;
+    const std::string clock = ClockText(Time::Since(_loadedAt));
+    if (clock != _shownClock) {
+        _shownClock = clock;
+        Visuals::SetText(*_timerText, clock);
+    }
 }
 
 void InGameViewModel::PlayConfetti() {

@@ -76,8 +76,10 @@ ServiceHub::ServiceHub(Options options)
                                                             s.mixpanel.token, timeout);
     _remoteConfig = std::make_unique<RemoteConfig::Client>(
         *_http,
-        RemoteConfig::Client::Settings{s.remoteConfig.endpoint, s.remoteConfig.project,
-                                       s.remoteConfig.apiKey, s.remoteConfig.appId, timeout});
+        RemoteConfig::Client::Settings{
+            s.remoteConfig.endpoint, s.remoteConfig.project, s.remoteConfig.apiKey,
+            s.remoteConfig.appId, timeout,
+            options.dataDirectory.empty() ? "" : options.dataDirectory + "/remote-config.json"});
     _graph = std::make_unique<Facebook::Graph>(*_http, s.facebookGraph.endpoint,
                                                s.facebookGraph.version, timeout);
     _probe = std::make_unique<Http::ConnectivityProbe>(*_http, s.connectivity.url,

@@ -36,22 +36,27 @@ void Probe(float timeoutSeconds, Callback<Status> done) {
                                   timeoutSeconds);
 }
 
-void Fetch(Callback<RemoteConfigFetch> done) {
+void Fetch(double cacheExpirationSeconds, Callback<RemoteConfigFetch> done) {
     if (!current)
         return done(RemoteConfigFetch());
     // The install's id, in the 22 characters that the config service takes.
     const std::string instance = DeviceIdentity::UniqueId(Engine::DataDirectory()).substr(0, 22);
     current->RemoteConfig().Fetch(instance, std::string(AppVersion()), "en",
-                                  {current, [done](const RemoteConfig::FetchResult& result) {
+                                  {current,
+                                   [done](const RemoteConfig::FetchResult& result) {
                                        using State = RemoteConfig::FetchResult::State;
+                                       using Outcome = RemoteConfigFetch::Outcome;
                                        RemoteConfigFetch fetch;
-                                       fetch.fetchTime = Clock::UtcNow();
-                                       fetch.outcome = result.state == State::Failed
-                                                           ? RemoteConfigFetch::Outcome::Failure
-                                                           : RemoteConfigFetch::Outcome::Success;
+                                       fetch.outcome =
+                                           result.state == State::Failed      ? Outcome::Failure
+                                           : result.state == State::Throttled ? Outcome::Throttled
+                                                                              : Outcome::Success;
                                        fetch.values = result.entries;
+                                       fetch.fetchTime = result.fetchTime;
+                                       fetch.throttledUntil = result.throttledUntil;
                                        done(fetch);
-                                   }});
+                                   }},
+                                  cacheExpirationSeconds);
 }
 
 } // namespace
@@ -68,7 +73,7 @@ void OnlineServices::OnCreate() {
 
 void OnlineServices::OnDestroy() {
     ConnectivityChecker::SetDefaultProbe(nullptr);
-    FirebaseService::SetFetcher([](Callback<RemoteConfigFetch> done) { done({}); });
+    FirebaseService::SetFetcher(nullptr);
     current = nullptr;
     _hub.reset();
 }

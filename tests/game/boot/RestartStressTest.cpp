@@ -14,7 +14,7 @@ protected:
     RestartStressTest() {
         // Remote config answers only when the test says so, and the probe never does.
         FirebaseService::SetFetcher(
-            [this](Callback<RemoteConfigFetch> done) { owedFetches.push_back(done); });
+            [this](double, Callback<RemoteConfigFetch> done) { owedFetches.push_back(done); });
         ConnectivityChecker::SetDefaultProbe(
             [this](float, Callback<ConnectivityChecker::Status> done) {
                 owedProbes.push_back(done);

@@ -68,7 +68,7 @@ TEST_F(FirebaseServiceTest, EveryOutcomeMakesItReady) {
     using Outcome = RemoteConfigFetch::Outcome;
     for (const Outcome outcome : {Outcome::Success, Outcome::Failure, Outcome::Throttled,
                                   Outcome::Cancelled, Outcome::Pending}) {
-        FirebaseService::SetFetcher([outcome](Callback<RemoteConfigFetch> done) {
+        FirebaseService::SetFetcher([outcome](double, Callback<RemoteConfigFetch> done) {
             RemoteConfigFetch fetch;
             fetch.outcome = outcome;
             done(fetch);
@@ -82,8 +82,25 @@ TEST_F(FirebaseServiceTest, EveryOutcomeMakesItReady) {
     EXPECT_TRUE(log.Contains("[Firebase Service] Latest Fetch call still pending."));
 }
 
+TEST_F(FirebaseServiceTest, ItAsksForValuesUpToTwelveHoursOldAndIsReadyAtOnceWithoutServices) {
+    double asked = 0;
+    FirebaseService::SetFetcher([&](double cacheExpiration, Callback<RemoteConfigFetch> done) {
+        asked = cacheExpiration;
+        done({});
+    });
+    Start();
+    EXPECT_EQ(asked, 12 * 3600);
+    Scenes::Unload("Remote");
+    RunFrames(2);
+
+    FirebaseService::SetFetcher(nullptr);
+    EXPECT_TRUE(Start().IsReady());
+    EXPECT_TRUE(log.Contains(
+        "[Firebase Service] Could not resolve all Firebase dependencies: Unavailable"));
+}
+
 TEST_F(FirebaseServiceTest, AFetchThatNeverAnswersStopsTheWaitAfterItsTimeOut) {
-    FirebaseService::SetFetcher([](Callback<RemoteConfigFetch>) {});
+    FirebaseService::SetFetcher([](double, Callback<RemoteConfigFetch>) {});
     FirebaseService& service = Start();
     RunFrames(3 * Time::FramesPerSecond);
     EXPECT_FALSE(service.IsReady());

@@ -11,19 +11,14 @@ VORLAN_COMPONENT(FirebaseService);
 
 namespace {
 
-/// Without the service layer there is no remote config to ask.
-void FailAtOnce(Callback<RemoteConfigFetch> done) { done(RemoteConfigFetch()); }
-
 FirebaseService::Fetcher& CurrentFetcher() {
-    static FirebaseService::Fetcher fetcher = &FailAtOnce;
+    static FirebaseService::Fetcher fetcher;
     return fetcher;
 }
 
 } // namespace
 
-void FirebaseService::SetFetcher(Fetcher fetcher) {
-    CurrentFetcher() = fetcher ? std::move(fetcher) : &FailAtOnce;
-}
+void FirebaseService::SetFetcher(Fetcher fetcher) { CurrentFetcher() = std::move(fetcher); }
 
 void FirebaseService::Describe(Fields& fields) { fields("timeout", _timeout); }
 
@@ -32,10 +27,17 @@ void FirebaseService::OnCreate() { Service<FirebaseService>::Register(this); }
 void FirebaseService::OnDestroy() { Service<FirebaseService>::Unregister(this, true); }
 
 void FirebaseService::Init() {
+    // Without the service layer there is no remote config to ask, and nothing to wait for.
+    if (!CurrentFetcher()) {
+        Log::Error("[Firebase Service] Could not resolve all Firebase dependencies: {}",
+                   "Unavailable");
+        _isReady = true;
+        return;
+    }
     Log::Info("[Firebase Service] Fetching data...");
     _fetching = true;
     _fetchStarted = Time::Now();
-    CurrentFetcher()({this, &FirebaseService::Fetched});
+    CurrentFetcher()(cCacheExpirationSeconds, {this, &FirebaseService::Fetched});
 }
 
 void FirebaseService::Update() {

@@ -23,10 +23,14 @@ struct RemoteConfigFetch {
 /// the shipped values when the fetch fails or does not answer in time.
 class FirebaseService : public Component {
 public:
-    /// Fetches the values; calls back once. The service layer sets it when it comes up; until
-    /// then, or after null, a fetch fails at once.
-    using Fetcher = std::function<void(Callback<RemoteConfigFetch> done)>;
+    /// Fetches the values; calls back once. Values fetched less than `cacheExpirationSeconds`
+    /// ago may answer without a request. The service layer sets it when it comes up; until then,
+    /// or after null, remote config is not available at all.
+    using Fetcher =
+        std::function<void(double cacheExpirationSeconds, Callback<RemoteConfigFetch> done)>;
     static void SetFetcher(Fetcher fetcher);
+    /// Values fetched this recently are used without asking again.
+    static constexpr double cCacheExpirationSeconds = 12 * 3600;
 
     void Describe(Fields& fields) override;
 

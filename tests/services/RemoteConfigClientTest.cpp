@@ -1,0 +1,110 @@
+#include "HttpFixture.h"
+
+#include "services/http/HttpClient.h"
+#include "services/remoteconfig/RemoteConfigClient.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+using namespace Vorlan;
+using State = RemoteConfig::FetchResult::State;
+
+namespace {
+
+constexpr double cTwelveHours = 12 * 3600;
+
+/// A config service that answers with its template and its ETag, or asks us to slow down.
+class RemoteConfigClientTest : public testing::Test {
+protected:
+    RemoteConfigClientTest() {
+        Clock::SetVirtual(DateTime::FromUtc(2026, 5, 1, 12));
+        server.On("/v1/projects/bakery/namespaces/firebase:fetch",
+                  [this](const httplib::Request& q, httplib::Response& r) {
+                      if (throttle) {
+                          r.status = 429;
+                          r.set_header("Retry-After", "120");
+                          return;
+                      }
+                      r.set_header("ETag", "\"v1\"");
+                      r.set_content(q.get_header_value("If-None-Match") == "\"v1\""
+                                        ? R"({"state": "NO_CHANGE"})"
+                                        : R"({"state": "UPDATE", "entries": {"ShowAds": "false"}})",
+                                    "application/json");
+                  });
+    }
+    ~RemoteConfigClientTest() override { Clock::SetVirtual(std::nullopt); }
+
+    RemoteConfig::FetchResult Fetch(RemoteConfig::Client& client) {
+        std::optional<RemoteConfig::FetchResult> result;
+        client.Fetch("abcdefghijklmnopqrstuv", "1.0.0", "en",
+                     {&owner, [&](const RemoteConfig::FetchResult& r) { result = r; }},
+                     cTwelveHours);
+        PollUntil([&] { http.Poll(); }, [&] { return result.has_value(); });
+        return result.value_or(RemoteConfig::FetchResult());
+    }
+
+    RemoteConfig::Client::Settings Settings() const {
+        return {server.Address(), "bakery", "key", "app", 5, data.Path() + "/remote-config.json"};
+    }
+
+    size_t Requests() { return server.SeenRequests().size(); }
+
+    const Files::TemporaryDirectory data;
+    HttpFixture server;
+    Http::Client http;
+    TestOwner owner;
+    std::atomic<bool> throttle = false;
+};
+
+TEST_F(RemoteConfigClientTest, EntriesAreKeptForTwelveHoursAcrossStartsAndThenAskedForAgain) {
+    {
+        RemoteConfig::Client client(http, Settings());
+        const RemoteConfig::FetchResult first = Fetch(client);
+        EXPECT_EQ(first.state, State::Update);
+        EXPECT_EQ(first.entries.at("ShowAds"), "false");
+    }
+    // The next start, an hour later: the kept entries answer, and nothing is asked.
+    Clock::Advance(TimeSpan::Hours(1));
+    RemoteConfig::Client client(http, Settings());
+    const RemoteConfig::FetchResult cached = Fetch(client);
+    EXPECT_EQ(cached.state, State::Cached);
+    EXPECT_EQ(cached.entries.at("ShowAds"), "false");
+    EXPECT_EQ(cached.fetchTime, DateTime::FromUtc(2026, 5, 1, 12));
+    EXPECT_EQ(Requests(), 1u);
+
+    // Past twelve hours the service is asked with the kept tag; unchanged, the entries stay.
+    Clock::Advance(TimeSpan::Hours(12));
+    const RemoteConfig::FetchResult unchanged = Fetch(client);
+    EXPECT_EQ(unchanged.state, State::NoChange);
+    EXPECT_EQ(unchanged.entries.at("ShowAds"), "false");
+    ASSERT_EQ(Requests(), 2u);
+    EXPECT_EQ(server.SeenRequests()[1].Header("If-None-Match"), "\"v1\"");
+}
+
+TEST_F(RemoteConfigClientTest, AServiceThatAsksUsToSlowDownIsLeftAloneUntilItSaid) {
+    throttle = true;
+    RemoteConfig::Client client(http, Settings());
+    const RemoteConfig::FetchResult throttled = Fetch(client);
+    EXPECT_EQ(throttled.state, State::Throttled);
+    EXPECT_EQ(throttled.throttledUntil, DateTime::FromUtc(2026, 5, 1, 12, 2));
+    throttle = false;
+    Clock::Advance(TimeSpan::Seconds(60));
+    EXPECT_EQ(Fetch(client).state, State::Throttled);
+    EXPECT_EQ(Requests(), 1u);
+    Clock::Advance(TimeSpan::Seconds(61));
+    EXPECT_EQ(Fetch(client).state, State::Update);
+    EXPECT_EQ(Requests(), 2u);
+}
+
+TEST_F(RemoteConfigClientTest, AKeptFileThatDoesNotReadIsFetchedAnew) {
+    Files::Write(data.Path() + "/remote-config.json", "{\"entries\": [");
+    RemoteConfig::Client client(http, Settings());
+    EXPECT_EQ(Fetch(client).state, State::Update);
+    EXPECT_EQ(Requests(), 1u);
+}
+
+} // namespace

@@ -2,6 +2,8 @@
 
 #include "game/core/Service.h"
 #include "game/shell/MainTabMenu.h"
+#include "game/store/screens/HireViewModel.h"
+#include "game/store/screens/UpgradeViewModel.h"
 #include "game/ui/UIService.h"
 #include "game/ui/ViewModel.h"
 
@@ -18,6 +20,12 @@ void HomeButton::OnPressed() {
     const Ref<MainTabMenu> menu = ui ? ui->MainTabMenu() : nullptr;
     if (!menu)
         return;
+    // A station's or the hiring desk's screen closes first: left open it would stay over the
+    // menu, and the player would come back held still.
+    if (const Ref<UpgradeViewModel> upgrade = Service<UpgradeViewModel>::Get())
+        upgrade->Hide();
+    if (const Ref<HireViewModel> hire = Service<HireViewModel>::Get())
+        hire->Hide();
     menu->Show();
     if (!menu->Initiated())
         menu->Init();

@@ -96,6 +96,19 @@ protected:
 
     bool Built(std::string_view name) { return Named(name).Get<Buildable>()->IsBuilt(); }
 
+    /// Pays for the tutorial's stations at once, so that customers come, and gives the player
+    /// money to spend.
+    void OpenTheStore() {
+        for (const char* name :
+             {"ScoopPallet", "SundaeHead", "CherryPallet", "SundaeTop", "KioskMiddle"}) {
+            Buildable& station = *Named(name).Get<Buildable>();
+            station.GiveCashToBuildable(station.CashRemaining());
+            Wait(0.2f);
+        }
+        Service<CurrencyService>::Get()->SetBalances(1000, 0);
+        Wait(12);
+    }
+
     /// Puts the app away for good, as closing the window does, and starts it on the same data.
     void QuitAndStart() {
         engine->SetPaused(true);
@@ -218,14 +231,7 @@ TEST_F(StorePlayTest, ANewPlayerFinishesTheTutorialAndEarnsByTouchesAlone) {
 
 TEST_F(StorePlayTest, AHiredWorkerKeepsTheLineFedAndAHeadIsUpgraded) {
     ASSERT_TRUE(Boot());
-    for (const char* name :
-         {"ScoopPallet", "SundaeHead", "CherryPallet", "SundaeTop", "KioskMiddle"}) {
-        Buildable& station = *Named(name).Get<Buildable>();
-        station.GiveCashToBuildable(station.CashRemaining());
-        Wait(0.2f);
-    }
-    Service<CurrencyService>::Get()->SetBalances(1000, 0);
-    Wait(12);
+    OpenTheStore();
 
     // The hiring desk: stand still on its spot and the applicant's CV opens.
     ASSERT_TRUE(WalkVia({{1.75f, -8.6f}, {6.2f, -8.6f}, {6.2f, -6.9f}}));
@@ -266,6 +272,40 @@ TEST_F(StorePlayTest, AHiredWorkerKeepsTheLineFedAndAHeadIsUpgraded) {
     const ItemStack& counter = *Named("Counter").GetInChildren<ItemStack>();
     EXPECT_TRUE(shelf.HasItems() || counter.HasItems()) << "the line made sundaes by itself";
     EXPECT_EQ(log.Errors(), std::vector<std::string>());
+}
+
+TEST_F(StorePlayTest, GoingHomeFromAnOpenSpotScreenClosesItAndFreesThePlayer) {
+    ASSERT_TRUE(Boot());
+    OpenTheStore();
+    const auto shown = [](std::string_view name) {
+        return std::ranges::any_of(UISystem::Get().VisibleControls(),
+                                   [&](const UIControlInfo& c) { return c.path.ends_with(name); });
+    };
+
+    ASSERT_TRUE(WalkVia({{1.75f, -8.6f}, {6.2f, -8.6f}, {6.2f, -6.9f}}));
+    for (int second = 0; second < 30 && !Shop().WorkerManager()->GetFirstInHireQueue(); ++second)
+        Wait(1);
+    WalkTo({6.2f, 0, -5.2f}, 0.6f, 5);
+    Wait(3);
+    ASSERT_TRUE(shown("HireButton")) << "the CV is open";
+    ASSERT_TRUE(Tap("InGame/Home"));
+    Wait(1);
+    EXPECT_FALSE(shown("HireButton")) << "the CV is not left over the menu";
+    EXPECT_FALSE(Service<PlayerController>::Get()->MovementLocked());
+    ASSERT_TRUE(Tap("Play"));
+    Wait(1);
+    ASSERT_TRUE(WalkVia({{6.2f, -6.6f}, {4.7f, -8.6f}, {-3.0f, -8.9f}}));
+
+    WalkTo({-3.6f, 0, -8.35f}, 0.5f, 5);
+    Wait(3);
+    ASSERT_TRUE(shown("UpgradeButton")) << "the upgrade screen is open";
+    ASSERT_TRUE(Tap("InGame/Home"));
+    Wait(1);
+    EXPECT_FALSE(shown("UpgradeButton"));
+    EXPECT_FALSE(Service<PlayerController>::Get()->MovementLocked());
+    ASSERT_TRUE(Tap("Play"));
+    Wait(1);
+    EXPECT_TRUE(WalkVia({{-2.0f, -9.4f}})) << "the player walks on";
 }
 
 TEST_F(StorePlayTest, QuittingMidTutorialResumesWithTheSameStationsBalanceAndPlace) {

@@ -80,10 +80,11 @@ std::vector<RestPose> RestPoses(const std::vector<Model::Node>& nodes) {
     return poses;
 }
 
-void CopyModel(Mesh& mesh, const ModelPart& part, uint32_t slot) {
+void CopyModel(Mesh& mesh, const ModelPart& part, uint32_t slot, Facets facets) {
     const Model& other = Assets::Load<Model>(part.model);
     const Quaternion rotation = Quaternion::Euler(part.rotation);
-    const auto copy = [&](const Mesh& source, const RestPose& pose) {
+    const auto copy = [&](const Mesh& whole, const RestPose& pose) {
+        const Mesh& source = facets == Facets::Coarse ? whole.AtSize(0) : whole;
         for (const Vertex& vertex : source.vertices) {
             Vertex posed = vertex;
             posed.position = part.position + rotation * (pose.Apply(vertex.position) * part.size);
@@ -107,12 +108,12 @@ void CopyModel(Mesh& mesh, const ModelPart& part, uint32_t slot) {
 
 } // namespace
 
-void Model::AddShape(Mesh& mesh, const ModelPart& part, uint32_t slot) {
+void Model::AddShape(Mesh& mesh, const ModelPart& part, uint32_t slot, Facets facets) {
     if (part.shape == "model") {
-        CopyModel(mesh, part, slot);
+        CopyModel(mesh, part, slot, facets);
         return;
     }
-    AddPrimitive(mesh, part, slot);
+    AddPrimitive(mesh, part, slot, facets);
 }
 
 Model::Model() = default;
@@ -150,10 +151,18 @@ void Model::Read(const Json& json, const ReadContext& context) {
         if (parts.empty())
             return nullptr;
         auto mesh = std::make_shared<Mesh>();
+        auto coarse = std::make_shared<Mesh>();
         for (size_t i = 0; i < parts.size(); ++i)
-            ReadingAt("part " + std::to_string(i),
-                      [&] { AddShape(*mesh, parts[i], slotOf(parts[i])); });
+            ReadingAt("part " + std::to_string(i), [&] {
+                AddShape(*mesh, parts[i], slotOf(parts[i]));
+                AddShape(*coarse, parts[i], slotOf(parts[i]), Facets::Coarse);
+            });
         mesh->Changed();
+        // A copy that saves less than a tenth is not worth its memory or its switch.
+        if (coarse->TriangleCount() * 10 < mesh->TriangleCount() * 9) {
+            coarse->Changed();
+            mesh->coarse = std::move(coarse);
+        }
         return mesh;
     };
 

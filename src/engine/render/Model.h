@@ -25,6 +25,10 @@ struct Vertex {
     uint32_t slot = 0;
 };
 
+/// How finely a primitive is divided into facets: in full, or coarsely, with about half the
+/// facets round its axis and plain corners on small boxes, for a mesh that shows small.
+enum class Facets { Full, Coarse };
+
 /// Triangles in one frame of reference, built on the CPU and uploaded once, on first draw.
 class Mesh {
 public:
@@ -34,6 +38,18 @@ public:
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+
+    /// The same shape with fewer facets, or null where that would save little. A character in
+    /// the store stands about 50 pixels tall on a phone: its head needs no 200 triangles there.
+    std::shared_ptr<const Mesh> coarse;
+
+    /// Below this many pixels across its model's rest pose, corner to corner, a mesh is drawn
+    /// from its coarse copy: a character in the store spans 70 to 130, in the bakers' preview 300.
+    static constexpr float CoarseBelowPixels = 180;
+    /// The copy to draw when its model spans `pixels` across on screen or in a shadow map.
+    const Mesh& AtSize(float pixels) const {
+        return coarse && pixels < CoarseBelowPixels ? *coarse : *this;
+    }
 
     int TriangleCount() const { return int(indices.size() / 3); }
     Bounds GetBounds() const { return _bounds; }
@@ -126,7 +142,8 @@ public:
     int TriangleCount() const;
 
     /// Appends one primitive, in its own pose, to `mesh`. Effects build their meshes with it too.
-    static void AddShape(Mesh& mesh, const ModelPart& part, uint32_t slot = 0);
+    static void AddShape(Mesh& mesh, const ModelPart& part, uint32_t slot = 0,
+                         Facets facets = Facets::Full);
 
 private:
     std::string _name;

@@ -7,6 +7,7 @@
 #include "engine/render/GpuMesh.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PixelsAcross.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTargets.h"
 #include "engine/render/Shaders.h"
@@ -38,6 +39,10 @@ struct Renderer::DrawItem {
     const MeshRenderer* renderer;
     uint32_t layerBit;
     float distance = 0; ///< From the camera being drawn, for sorting.
+    /// The whole model's reach, in metres and then in pixels of the camera being drawn: all the
+    /// meshes of a model take one level of detail, so that an arm does not go coarse alone.
+    float across = 0;
+    float pixels = 0;
 };
 
 namespace {
@@ -121,10 +126,13 @@ void Renderer::CollectItems(std::vector<DrawItem>& items) {
         if (!model || !object.IsActive())
             continue;
         const uint32_t layerBit = 1u << object.GetLayer().index;
+        const Vector3 scale = object.Scale();
+        const float across = model->GetBounds().Size().Length() *
+                             std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
         const auto add = [&](const Mesh& mesh, const SceneObject& at) {
             const glm::mat4 matrix = PoseMatrix(at.Position(), at.Rotation(), at.Scale());
-            items.push_back(
-                {&mesh, matrix, TransformBounds(mesh.GetBounds(), matrix), renderer, layerBit});
+            items.push_back({&mesh, matrix, TransformBounds(mesh.GetBounds(), matrix), renderer,
+                             layerBit, 0, across});
         };
         if (model->RootMesh())
             add(*model->RootMesh(), object);
@@ -220,8 +228,10 @@ void Renderer::PrepareShadows() {
                 !Overlaps(item.bounds, planes))
                 continue;
             glUniformMatrix4fv(program["uModel"], 1, GL_FALSE, glm::value_ptr(item.model));
-            GpuMesh& mesh = item.mesh->Gpu();
-            mesh.Bind(*item.mesh);
+            // In the shadow map's texels, as on screen.
+            const Mesh& shown = item.mesh->AtSize(item.across / gpu.shadowTexelWorld);
+            GpuMesh& mesh = shown.Gpu();
+            mesh.Bind(shown);
             glDrawElements(GL_TRIANGLES, mesh.IndexCount(), GL_UNSIGNED_INT, nullptr);
             _stats.shadowTriangles += mesh.IndexCount() / 3;
         }
@@ -364,6 +374,8 @@ void Renderer::DrawCamera(Camera& camera, uint32_t screenTarget) {
             ++_stats.culled;
             continue;
         }
+        item.pixels =
+            PixelsAcross(matrices.projection, matrices.pixels.Height(), item.across, item.distance);
         (item.renderer->DrawnColor().a < 0.999f ? faded : opaque).push_back(&item);
     }
     std::sort(opaque.begin(), opaque.end(),
@@ -498,8 +510,9 @@ void Renderer::DrawItemNow(const DrawItem& item) {
             slots[i + 1] = {found->second.r, found->second.g, found->second.b, found->second.a};
     glUniform4fv(lit["uSlots"], 8, glm::value_ptr(slots[0]));
     glUniform1i(lit["uShadowTaps"], renderer.receiveShadows ? _shadowTaps : 0);
-    GpuMesh& mesh = item.mesh->Gpu();
-    mesh.Bind(*item.mesh);
+    const Mesh& shown = item.mesh->AtSize(item.pixels);
+    GpuMesh& mesh = shown.Gpu();
+    mesh.Bind(shown);
     glDrawElements(GL_TRIANGLES, mesh.IndexCount(), GL_UNSIGNED_INT, nullptr);
     ++_stats.drawCalls;
     _stats.triangles += mesh.IndexCount() / 3;

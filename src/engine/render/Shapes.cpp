@@ -11,11 +11,16 @@ namespace {
 constexpr float Tau = 2 * Pi;
 
 /// Enough facets that a round shape reads as round at the size it has, and no more. A multiple
-/// of four puts corners on both axes, so the shape fills its size.
-int RoundSegments(const ModelPart& part, float diameter) {
-    if (part.segments > 0)
-        return std::clamp(part.segments, 3, 64);
-    return std::clamp(int(std::lround((7 + diameter * 10) / 4)) * 4, 8, 16);
+/// of four puts corners on both axes, so the shape fills its size. Coarsely, half as many, even:
+/// a shape drawn that small shows no more. A head or a hat keeps eight, or it shows its corners.
+int RoundSegments(const ModelPart& part, float diameter, Facets facets) {
+    const int full = part.segments > 0
+                         ? std::clamp(part.segments, 3, 64)
+                         : std::clamp(int(std::lround((7 + diameter * 10) / 4)) * 4, 8, 16);
+    if (facets == Facets::Full)
+        return full;
+    const int fewest = diameter >= 0.25f ? 8 : 4;
+    return std::min(full, std::max(fewest, (full + 2) / 4 * 2));
 }
 
 void AddBox(MeshBuilder& builder, Vector3 half) {
@@ -34,14 +39,43 @@ void AddBox(MeshBuilder& builder, Vector3 half) {
         }
 }
 
+/// A box whose edges are cut at 45 degrees by `radius`, with each face's own normal at its
+/// corners, so that the light turns smoothly across the cut: a rounded box in 44 triangles rather
+/// than 108, for a slight rounding or a small view.
+void AddChamferedBox(MeshBuilder& builder, Vector3 half, float radius) {
+    const Vector3 inner = half - Vector3::One * radius;
+    const Vector3 axes[3] = {Vector3::Right, Vector3::Up, Vector3::Forward};
+    // A corner is a sign on each axis; the face of `axis` has a vertex at each corner on its side.
+    const auto corner = [](int index, int axis) { return (index >> axis & 1) ? 1.f : -1.f; };
+    uint32_t at[3][8];
+    for (int axis = 0; axis < 3; ++axis)
+        for (int c = 0; c < 8; ++c) {
+            Vector3 p;
+            for (int k = 0; k < 3; ++k)
+                p += axes[k] *
+                     (corner(c, k) * (k == axis ? Dot(half, axes[k]) : Dot(inner, axes[k])));
+            at[axis][c] = builder.Vertex(p, axes[axis] * corner(c, axis));
+        }
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = 1 << (axis + 1) % 3, v = 1 << (axis + 2) % 3;
+        for (int side : {0, 1 << axis}) {
+            builder.Quad(at[axis][side], at[axis][side | u], at[axis][side | u | v],
+                         at[axis][side | v]);
+            // The cut along the edge that this face shares with the next axis's faces.
+            const int next = (axis + 1) % 3, along = 1 << (axis + 2) % 3;
+            for (int nextSide : {0, 1 << next}) {
+                const int c = side | nextSide;
+                builder.Quad(at[axis][c], at[axis][c | along], at[next][c | along], at[next][c]);
+            }
+        }
+    }
+    for (int c = 0; c < 8; ++c)
+        builder.Triangle(at[0][c], at[1][c], at[2][c]);
+}
+
 /// A box whose edges and corners are rounded by `radius`: each face is a grid whose outer rows
 /// bend round the edge, pushed out from the inner box along the way to its surface.
 void AddRoundedBox(MeshBuilder& builder, Vector3 half, float radius, int bevelSegments) {
-    radius = std::min({radius, half.x, half.y, half.z});
-    if (radius <= 1e-4f) {
-        AddBox(builder, half);
-        return;
-    }
     const Vector3 inner = half - Vector3::One * radius;
     // Grid steps along one axis of a face: round the low edge, straight across, round the high.
     std::vector<float> steps;
@@ -84,15 +118,14 @@ Vector3 RingPoint(int index, int segments, Vector2 radius, float y) {
     return {std::cos(angle) * radius.x, y, std::sin(angle) * radius.y};
 }
 
+/// A flat disc, fanned from its first point: two triangles fewer than from its centre.
 void AddCap(MeshBuilder& builder, int segments, Vector2 radius, float y, float facing) {
     const Vector3 n = Vector3::Up * facing;
-    const uint32_t centre = builder.Vertex({0, y, 0}, n);
     const uint32_t first = builder.Vertex(RingPoint(0, segments, radius, y), n);
-    uint32_t previous = first;
-    for (int i = 1; i <= segments; ++i) {
-        const uint32_t next =
-            i == segments ? first : builder.Vertex(RingPoint(i, segments, radius, y), n);
-        builder.Triangle(centre, previous, next);
+    uint32_t previous = builder.Vertex(RingPoint(1, segments, radius, y), n);
+    for (int i = 2; i < segments; ++i) {
+        const uint32_t next = builder.Vertex(RingPoint(i, segments, radius, y), n);
+        builder.Triangle(first, previous, next);
         previous = next;
     }
 }
@@ -119,10 +152,10 @@ void AddLathe(MeshBuilder& builder, int segments, Vector2 radius,
                          rows[(r + 1) * width + i + 1], rows[(r + 1) * width + i]);
 }
 
-void AddCylinder(MeshBuilder& builder, const ModelPart& part, float topScale) {
+void AddCylinder(MeshBuilder& builder, const ModelPart& part, float topScale, Facets facets) {
     const Vector2 radius{part.size.x / 2, part.size.z / 2};
     const float h = part.size.y / 2;
-    const int segments = RoundSegments(part, std::max(part.size.x, part.size.z));
+    const int segments = RoundSegments(part, std::max(part.size.x, part.size.z), facets);
     // The side's normal leans back by the taper.
     const float slope =
         (1 - topScale) * std::max(radius.x, radius.y) / std::max(part.size.y, 1e-4f);
@@ -134,11 +167,11 @@ void AddCylinder(MeshBuilder& builder, const ModelPart& part, float topScale) {
 }
 
 /// A sphere of the part's size, or its top half from `fromAngle` 0, capped flat underneath.
-void AddSphere(MeshBuilder& builder, const ModelPart& part, bool upperHalf) {
+void AddSphere(MeshBuilder& builder, const ModelPart& part, bool upperHalf, Facets facets) {
     const Vector2 radius{part.size.x / 2, part.size.z / 2};
     const float height = upperHalf ? part.size.y : part.size.y / 2;
     const float base = upperHalf ? -part.size.y / 2 : 0;
-    const int segments = RoundSegments(part, std::max(part.size.x, part.size.z));
+    const int segments = RoundSegments(part, std::max(part.size.x, part.size.z), facets);
     const int rings = std::max(2, upperHalf ? segments / 4 + 1 : segments / 2);
     std::vector<Vector2> profile, normals;
     for (int r = 0; r <= rings; ++r) {
@@ -152,12 +185,13 @@ void AddSphere(MeshBuilder& builder, const ModelPart& part, bool upperHalf) {
         AddCap(builder, segments, radius, base, -1);
 }
 
-void AddCapsule(MeshBuilder& builder, const ModelPart& part) {
+void AddCapsule(MeshBuilder& builder, const ModelPart& part, Facets facets) {
     const Vector2 radius{part.size.x / 2, part.size.z / 2};
     const float r = std::max(radius.x, radius.y);
     const float straight = std::max(part.size.y / 2 - r, 0.f);
-    const int segments = RoundSegments(part, 2 * r);
-    const int rings = std::max(2, segments / 4);
+    const int segments = RoundSegments(part, 2 * r, facets);
+    // Coarsely, each end is one ring of slopes up to a point.
+    const int rings = std::max(facets == Facets::Full ? 2 : 1, segments / 4);
     std::vector<Vector2> profile, normals;
     for (int end = 0; end < 2; ++end)
         for (int k = 0; k <= rings; ++k) {
@@ -170,12 +204,12 @@ void AddCapsule(MeshBuilder& builder, const ModelPart& part) {
     AddLathe(builder, segments, radius, profile, normals);
 }
 
-void AddTorus(MeshBuilder& builder, const ModelPart& part) {
+void AddTorus(MeshBuilder& builder, const ModelPart& part, Facets facets) {
     const float outer = std::max(part.size.x, part.size.z) / 2;
     const float tube = Clamp(part.tube, 0.05f, 0.5f) * outer;
     const float ring = outer - tube;
-    const int segments = RoundSegments(part, 2 * outer);
-    const int sides = std::max(6, segments / 2);
+    const int segments = RoundSegments(part, 2 * outer, facets);
+    const int sides = facets == Facets::Full ? std::max(6, segments / 2) : 4;
     std::vector<uint32_t> grid;
     for (int i = 0; i <= segments; ++i)
         for (int j = 0; j <= sides; ++j) {
@@ -214,7 +248,24 @@ void AddWedge(MeshBuilder& builder, Vector3 half) {
 
 } // namespace
 
-void AddPrimitive(Mesh& mesh, const ModelPart& part, uint32_t slot) {
+/// Below this radius a rounding is a pixel or two in the store: a cut shows it as well as a curve,
+/// and coarsely it need not show at all.
+constexpr float SlightBevel = 0.035f;
+
+/// A rounded box as the view needs it: a cut edge for a slight rounding unless the part asks for
+/// steps, and coarsely a plain box for a slight rounding and a cut for the rest.
+void AddRoundedBoxAt(MeshBuilder& builder, const ModelPart& part, Vector3 half, Facets facets) {
+    const float radius = std::min({part.bevel, half.x, half.y, half.z});
+    const bool coarse = facets == Facets::Coarse;
+    if (radius <= 1e-4f || (coarse && radius < SlightBevel))
+        AddBox(builder, half);
+    else if (coarse || (part.segments == 0 && radius < SlightBevel))
+        AddChamferedBox(builder, half, radius);
+    else
+        AddRoundedBox(builder, half, radius, std::max(part.segments, 1));
+}
+
+void AddPrimitive(Mesh& mesh, const ModelPart& part, uint32_t slot, Facets facets) {
     MeshBuilder builder(mesh, part.position, Quaternion::Euler(part.rotation), part.color, slot);
     const size_t first = builder.IndexCount();
     const Vector3 half = part.size / 2;
@@ -225,20 +276,20 @@ void AddPrimitive(Mesh& mesh, const ModelPart& part, uint32_t slot) {
         round = false;
     } else if (shape == "roundedBox") {
         // Its faces are flat already, and its bevels look best smooth.
-        AddRoundedBox(builder, half, part.bevel, part.segments > 0 ? part.segments : 1);
+        AddRoundedBoxAt(builder, part, half, facets);
         round = false;
     } else if (shape == "cylinder") {
-        AddCylinder(builder, part, std::max(part.topScale, 0.f));
+        AddCylinder(builder, part, std::max(part.topScale, 0.f), facets);
     } else if (shape == "cone") {
-        AddCylinder(builder, part, 0);
+        AddCylinder(builder, part, 0, facets);
     } else if (shape == "sphere") {
-        AddSphere(builder, part, false);
+        AddSphere(builder, part, false, facets);
     } else if (shape == "hemisphere") {
-        AddSphere(builder, part, true);
+        AddSphere(builder, part, true, facets);
     } else if (shape == "capsule") {
-        AddCapsule(builder, part);
+        AddCapsule(builder, part, facets);
     } else if (shape == "torus") {
-        AddTorus(builder, part);
+        AddTorus(builder, part, facets);
     } else if (shape == "wedge") {
         AddWedge(builder, half);
         round = false;

@@ -1,4 +1,5 @@
 #include "engine/render/Model.h"
+#include "engine/render/PixelsAcross.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,7 @@ struct ShapeCase {
 
 class ShapeTest : public testing::TestWithParam<ShapeCase> {};
 
-// Every triangle must face out, or the renderer culls the side that should be seen; and the shape
-// must fill the size it was given, or models come out the wrong size.
-TEST_P(ShapeTest, FacesOutAndFillsItsSize) {
-    const ShapeCase& shape = GetParam();
-    const Model model = Read(std::string(R"({"parts": [)") + shape.part + "]}");
-    const Mesh& mesh = *model.RootMesh();
+void ExpectFacesOutAndFills(const Mesh& mesh, const ShapeCase& shape) {
     ASSERT_GT(mesh.TriangleCount(), 0);
     Vector3 centre;
     for (const Vertex& vertex : mesh.vertices)
@@ -47,12 +43,30 @@ TEST_P(ShapeTest, FacesOutAndFillsItsSize) {
     EXPECT_NEAR(size.z, shape.size.z, 0.02f);
 }
 
+// Every triangle must face out, or the renderer culls the side that should be seen; and the shape
+// must fill the size it was given, or models come out the wrong size. So must its coarse copy,
+// which must be cheaper, or the shape has none.
+TEST_P(ShapeTest, FacesOutAndFillsItsSize) {
+    const ShapeCase& shape = GetParam();
+    const Model model = Read(std::string(R"({"parts": [)") + shape.part + "]}");
+    const Mesh& whole = *model.RootMesh();
+    if (whole.coarse) {
+        EXPECT_LT(whole.coarse->TriangleCount(), whole.TriangleCount());
+        EXPECT_EQ(&whole.AtSize(Mesh::CoarseBelowPixels - 1), whole.coarse.get());
+    }
+    EXPECT_EQ(&whole.AtSize(Mesh::CoarseBelowPixels), &whole);
+    for (const Mesh* level : {&whole, &whole.AtSize(0)})
+        ExpectFacesOutAndFills(*level, shape);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeTest,
     testing::Values(
         ShapeCase{R"({"shape": "box", "size": [1, 2, 3]})", {1, 2, 3}},
         ShapeCase{R"({"shape": "roundedBox", "size": [1, 0.5, 2], "bevel": 0.2})", {1, 0.5, 2}},
         ShapeCase{R"({"shape": "roundedBox", "size": 1, "segments": 3})", {1, 1, 1}},
+        ShapeCase{R"({"shape": "roundedBox", "size": [0.4, 0.1, 0.3], "bevel": 0.03})",
+                  {0.4, 0.1, 0.3}},
         ShapeCase{R"({"shape": "cylinder", "size": [1, 2, 1]})", {1, 2, 1}},
         ShapeCase{R"({"shape": "cylinder", "size": 1, "topScale": 0.5})", {1, 1, 1}},
         ShapeCase{R"({"shape": "cone", "size": [2, 1, 2]})", {2, 1, 2}},
@@ -102,6 +116,19 @@ TEST(ModelTest, RejectsMistakesNamingWhere) {
             EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
         }
     }
+}
+
+// A model's level of detail follows what it spans on screen: nearer or on a taller view is larger,
+// and an orthographic view does not shrink with distance.
+TEST(ModelTest, MeasuresPixelsAcrossAView) {
+    const glm::mat4 perspective = glm::perspectiveLH_NO(Radians(60), 540.f / 960.f, 0.3f, 100.f);
+    const float focal = 480 / std::tan(Radians(30));
+    EXPECT_NEAR(PixelsAcross(perspective, 960, 1, 10), focal / 10, 0.1f);
+    EXPECT_NEAR(PixelsAcross(perspective, 960, 2, 5), 4 * focal / 10, 0.1f);
+    EXPECT_NEAR(PixelsAcross(perspective, 1920, 1, 10), 2 * focal / 10, 0.1f);
+    const glm::mat4 orthographic = glm::orthoLH_NO(-2.8125f, 2.8125f, -5.f, 5.f, 0.3f, 100.f);
+    EXPECT_NEAR(PixelsAcross(orthographic, 960, 1, 10), 96, 0.1f);
+    EXPECT_NEAR(PixelsAcross(orthographic, 960, 1, 50), 96, 0.1f);
 }
 
 } // namespace

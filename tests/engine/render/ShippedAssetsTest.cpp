@@ -24,5 +24,24 @@ TEST_F(ShippedAssetsTest, EveryModelClipAndEffectLoads) {
         EXPECT_GE(baker.FindNode(node), 0) << node;
 }
 
+/// The triangles of a model's meshes at one level of detail.
+int Triangles(const Model& model, float pixels) {
+    int count = model.RootMesh() ? model.RootMesh()->AtSize(pixels).TriangleCount() : 0;
+    for (const Model::Node& node : model.Nodes())
+        count += node.mesh ? node.mesh->AtSize(pixels).TriangleCount() : 0;
+    return count;
+}
+
+// Forty characters stand in view in a full store, where one is 70 to 130 pixels across: they
+// must not take the frame's whole budget of 35,000 triangles, though the bakers' preview shows
+// one in full.
+TEST_F(ShippedAssetsTest, CharactersAreCheapSmallAndWholeUpClose) {
+    const Model& baker = Assets::Load<Model>("showcase/Baker");
+    const int whole = Triangles(baker, Mesh::CoarseBelowPixels);
+    const int small = Triangles(baker, 0);
+    EXPECT_GT(whole, 1000);
+    EXPECT_LT(small, 450);
+}
+
 } // namespace
 } // namespace Vorlan::Testing

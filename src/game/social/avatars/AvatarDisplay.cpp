@@ -87,8 +87,11 @@ void AvatarDisplay::Init(const VorlanProfilePtr& profile) {
     }
     if (!profile)
         return;
-    if (_playerAvatarImage)
+    // An empty picture would draw as a white square over the backdrop and the spinner.
+    if (_playerAvatarImage) {
         _playerAvatarImage->SetTexture(0);
+        _playerAvatarImage->Object().SetActive(false);
+    }
     if (_defaultAvatar)
         _defaultAvatar->SetActive(false);
     ShowSpinner(true);

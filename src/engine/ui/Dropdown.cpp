@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <string>
+
 namespace Vorlan {
 
 VORLAN_COMPONENT(Dropdown);
@@ -122,6 +124,8 @@ void Dropdown::Rebuild() {
         return;
     for (int i = 0; i < int(_options.size()); ++i) {
         const Ref<Button> item = _itemTemplate.Instantiate(parent);
+        // Each option by a name of its own, so that a path names one.
+        item->Object().SetName("Option" + std::to_string(i));
         if (const Ref<Text> label = item->Object().GetInChildren<Text>())
             label->SetText(OptionText(i));
         item->Object().Add<DropdownItem>().Bind(*this, i);

@@ -353,7 +353,8 @@ TEST_F(FriendScreensTest, AStrangerIsAddedByIDReportedAndBlocked) {
     id.SetText(bobID);
     add.OnSubmitPressed();
     RunFrames(2);
-    EXPECT_THAT(ShownTexts(), Contains("You have blocked this player."));
+    EXPECT_THAT(ShownTexts(),
+                Contains("One of you has blocked the other, so you can't be friends."));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// vorlan-playtest [--data DIR] [--seed N] [--size WxH] [--test-levels] [--window] [--verbose]
+// vorlan-playtest [--data DIR] [--seed N] [--size WxH] [--test-levels] [--window] [--real-time]
+//                 [--verbose]
 //                 SCRIPT | -
 //
 // Plays the real game from a script of touches; see the table of commands in the design notes.
@@ -22,7 +23,7 @@ using namespace Vorlan;
 
 constexpr const char* Usage =
     "usage: vorlan-playtest [--data DIR] [--seed N] [--size WxH] [--test-levels] [--window] "
-    "[--verbose] SCRIPT|-";
+    "[--real-time] [--verbose] SCRIPT|-";
 
 struct Arguments {
     Playtest::Options options;
@@ -53,6 +54,8 @@ std::optional<Arguments> Parse(int count, char** values) {
             arguments.options.testLevels = true;
         } else if (argument == "--window") {
             arguments.options.window = true;
+        } else if (argument == "--real-time") {
+            arguments.options.realTime = true;
         } else if (argument == "--verbose") {
             arguments.verbose = true;
         } else if (arguments.script.empty() && (argument == "-" || !argument.starts_with("-"))) {

@@ -119,10 +119,10 @@ void Runner::Frame() {
         ++_playedFrames;
         _engine->RunFrame(_options.window ? Engine::Drawing::Draw : Engine::Drawing::Skip);
     }
-    if (_options.window) {
+    if (_options.window)
         static_cast<WindowDisplay&>(*_display).Present();
+    if (_options.window || _options.realTime)
         std::this_thread::sleep_until(started + std::chrono::duration<double>(Time::Delta));
-    }
 }
 
 void Runner::RunFrames(int count) {

@@ -28,6 +28,9 @@ struct Options {
     bool testLevels = false;
     /// Shows the run in a real window at the game's own pace, drawing every frame.
     bool window = false;
+    /// Runs at the game's own pace without a window, so that a run can wait for another
+    /// process, such as a second player on the same backend.
+    bool realTime = false;
 };
 
 /// A command that did not do what the script said. Its message says why.

@@ -3,7 +3,9 @@
 # closed in between: each script is one sitting of one player, on that player's own data.
 #   TwoPlayers.sh RUNNER BACKEND WORK [SCRIPT PLAYER]...
 # With no sittings named, the two meet in a clan. A script may write {first-id} or {second-id}
-# where a player types the other's id, as a friend would read it out.
+# where a player types the other's id, as a friend would read it out. A player named with a
+# trailing & ("first&") plays at the same time as the next sitting: both run at the game's own
+# pace, so that one can see live what the other does.
 set -eu
 runner=$1 backend=$2 work=$3
 shift 3
@@ -40,12 +42,24 @@ id_of() {
     sqlite3 "$work/$1/preferences.db" "select value from preferences where key='playerMasterID'"
 }
 
+together=
 play() {
-    echo "== $2 plays $1"
+    local player=${2%&} pace=
+    echo "== $player plays $1"
     case $1 in /*) source=$1 ;; *) source=$here/$1 ;; esac
-    script=$work/$2-$(basename "$1")
+    script=$work/$player-$(basename "$1")
     sed -e "s/{first-id}/$(id_of first)/g" -e "s/{second-id}/$(id_of second)/g" "$source" >"$script"
-    (cd "$work" && "$runner" --data "$work/$2" "$script")
+    [ -z "$together" ] && [ "$player" = "$2" ] || pace=--real-time
+    if [ "$player" != "$2" ]; then
+        (cd "$work" && "$runner" $pace --data "$work/$player" "$script") &
+        together=$!
+        return
+    fi
+    (cd "$work" && "$runner" $pace --data "$work/$player" "$script")
+    if [ -n "$together" ]; then
+        wait "$together"
+        together=
+    fi
 }
 
 if [ $# -eq 0 ]; then

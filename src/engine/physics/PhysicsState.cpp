@@ -182,6 +182,8 @@ bool PhysicsWorld::State::MayMeet(const ObjectInfo& a, const ObjectInfo& b) cons
         return false;
     if ((!a.shape && a.body->solids.empty()) || (!b.shape && b.body->solids.empty()))
         return false; // a body of triggers only meets through its triggers
+    if (a.trigger && b.trigger && (ignoredTriggers[size_t(a.layer)] >> b.layer & 1) != 0)
+        return false;
     return LayersMeet(a.layer, b.layer);
 }
 

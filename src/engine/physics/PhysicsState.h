@@ -170,6 +170,9 @@ struct PhysicsWorld::State {
     std::vector<std::unique_ptr<Detail::PhysicsBody>> bodies;
     std::vector<std::unique_ptr<Detail::PhysicsJoint>> joints;
     std::array<uint32_t, 32> ignored{}; ///< The layer matrix: bit b of row a ignores a with b.
+    /// The same for two triggers, which may pass each other where the layers' other colliders
+    /// meet: a crowd's reach spheres overlap all the time and tell nobody anything.
+    std::array<uint32_t, 32> ignoredTriggers{};
     Vector3 gravity{0, -9.81f, 0};
     /// Shapes that may belong to another body now: new ones, moved ones, and those of bodies
     /// that came or went.

@@ -18,10 +18,13 @@ struct PhysicsSettings {
     Vector3 gravity{0, -9.81f, 0};
     /// Pairs of layer names whose colliders pass through each other.
     std::vector<std::vector<std::string>> ignoredLayerPairs;
+    /// Pairs of layer names whose triggers do not meet each other's triggers.
+    std::vector<std::vector<std::string>> ignoredTriggerPairs;
 
     void Describe(Fields& fields) {
         fields("gravity", gravity);
         fields("ignoredLayerPairs", ignoredLayerPairs);
+        fields("ignoredTriggerPairs", ignoredTriggerPairs);
     }
 };
 
@@ -140,15 +143,22 @@ PhysicsWorld::PhysicsWorld() : _state(std::make_unique<State>()) {
         return;
     }
     _state->gravity = settings.gravity;
-    ReadingAt("engine/physics.json: ignoredLayerPairs", [&] {
-        for (const std::vector<std::string>& pair : settings.ignoredLayerPairs) {
-            if (pair.size() != 2)
-                throw JsonError("each entry names two layers");
-            const int a = Layer::Named(pair[0]).index, b = Layer::Named(pair[1]).index;
-            _state->ignored[size_t(a)] |= 1u << b;
-            _state->ignored[size_t(b)] |= 1u << a;
-        }
-    });
+    const auto readPairs = [](const char* where, const std::vector<std::vector<std::string>>& pairs,
+                              std::array<uint32_t, 32>& matrix) {
+        ReadingAt(where, [&] {
+            for (const std::vector<std::string>& pair : pairs) {
+                if (pair.size() != 2)
+                    throw JsonError("each entry names two layers");
+                const int a = Layer::Named(pair[0]).index, b = Layer::Named(pair[1]).index;
+                matrix[size_t(a)] |= 1u << b;
+                matrix[size_t(b)] |= 1u << a;
+            }
+        });
+    };
+    readPairs("engine/physics.json: ignoredLayerPairs", settings.ignoredLayerPairs,
+              _state->ignored);
+    readPairs("engine/physics.json: ignoredTriggerPairs", settings.ignoredTriggerPairs,
+              _state->ignoredTriggers);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

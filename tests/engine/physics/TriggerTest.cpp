@@ -124,7 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"KinematicTriggerInStaticTrigger", true, true, true, true, "Default", true},
         PairCase{"DynamicTriggerInStaticTrigger", true, false, true, true, "Default", true},
         PairCase{"StaticSolidInStaticTrigger", false, false, false, true, "Default", false},
-        PairCase{"IgnoredLayers", true, true, true, true, "CharacterNoCollide", false}),
+        PairCase{"IgnoredLayers", true, true, true, true, "CharacterNoCollide", false},
+        // Two characters' magnets pass each other, and each still meets the other's body.
+        PairCase{"TriggersOfIgnoredTriggerLayers", true, true, true, true, "Character", false},
+        PairCase{"TriggerOverSolidOfIgnoredTriggerLayers", true, true, true, false, "Character",
+                 true}),
     [](const testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerTest, ADisabledColliderLeavesAndADestroyedOneIsForgotten) {

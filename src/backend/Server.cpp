@@ -38,6 +38,9 @@ Server::Server(Options options)
     server.set_read_timeout(10);
     server.set_write_timeout(10);
     server.set_keep_alive_max_count(1000);
+    // An answer leaves in more than one write; without this the later ones wait for the
+    // client's delayed acknowledgement of the first, 40 ms on Linux, on every call.
+    server.set_tcp_nodelay(true);
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         const HttpAnswer answer = _backend->Handle(ToCall(request));
         response.status = answer.status;

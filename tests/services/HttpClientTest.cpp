@@ -3,6 +3,9 @@
 #include "services/http/HttpClient.h"
 #include "services/http/Network.h"
 
+#include "backend/Server.h"
+#include "engine/base/Files.h"
+
 #include <gtest/gtest.h>
 
 using namespace Vorlan;
@@ -151,3 +154,29 @@ TEST(HttpAddresses, TheLogSeesNoQueryAndNoPassword) {
 }
 
 } // namespace
+
+// A game that waits for its own backend within the frame waits as long as the answer takes:
+// an answer that left in two writes used to sit 40 ms on the client's delayed acknowledgement.
+TEST(HttpClientAndBackend, ALocalAnswerComesWithinTheFrame) {
+    Files::TemporaryDirectory folder;
+    Backend::Server::Options options;
+    options.backend.dataDirectory = folder.Path();
+    options.backend.contentDirectory = Files::ContentDirectory() + "/backend";
+    Backend::Server server(options);
+    server.Start();
+    Http::Client client;
+    client.SetWaitForLocalAnswers(true);
+    TestOwner owner;
+    constexpr int calls = 10;
+    int answered = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < calls; ++i) {
+        client.Send(
+            {.url = server.Address() + "/connecttest.txt"},
+            {&owner, [&](const Http::Response& answer) { answered += answer.Succeeded(); }});
+        client.Poll();
+    }
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(answered, calls);
+    EXPECT_LT(took, std::chrono::milliseconds(15 * calls));
+}

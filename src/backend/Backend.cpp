@@ -97,7 +97,9 @@ Caller RequireSession(Backend::State& state, const HttpCall& call) {
 }
 
 Backend::State::State(BackendOptions options)
-    : options(std::move(options)), db(DatabasePath(this->options)),
+    : options(std::move(options)),
+      db(DatabasePath(this->options),
+         this->options.syncEveryCommit ? Database::Sync::EveryCommit : Database::Sync::Checkpoints),
       content(BackendContent::Load(this->options.contentDirectory)) {
     CreateSchema(db);
 }

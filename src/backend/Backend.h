@@ -35,6 +35,10 @@ struct BackendOptions {
     std::string contentDirectory;
     /// The address that clients reach this backend at, for the links it hands out.
     std::string publicAddress;
+    /// Whether each answered write waits until it would survive the machine's crash. A backend
+    /// inside the game turns this off: the game waits for its answers within the frame, and a
+    /// write there need only survive the game.
+    bool syncEveryCommit = true;
 };
 
 /// The local stand-in for every outside service: the account and data backend with its server

@@ -26,7 +26,7 @@ std::string Row::Text(size_t column) const {
     return {};
 }
 
-Database::Database(const std::string& path) {
+Database::Database(const std::string& path, Sync sync) {
     if (sqlite3_open(path.c_str(), &_db) != SQLITE_OK) {
         const std::string message = _db ? sqlite3_errmsg(_db) : "out of memory";
         sqlite3_close(_db);
@@ -34,7 +34,7 @@ Database::Database(const std::string& path) {
     }
     sqlite3_busy_timeout(_db, 5000);
     Execute("PRAGMA journal_mode=WAL");
-    Execute("PRAGMA synchronous=FULL");
+    Execute(sync == Sync::EveryCommit ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
     Execute("PRAGMA foreign_keys=ON");
 }
 

@@ -32,11 +32,19 @@ struct Row {
     std::string Text(size_t column) const;
 };
 
-/// The backend's store: one SQLite file in WAL mode with full syncs, so that an answered write
-/// survives a crash. Values are always bound, never written into the statement's text.
+/// The backend's store: one SQLite file in WAL mode, so that an answered write survives a crash.
+/// Values are always bound, never written into the statement's text.
 class Database {
 public:
-    explicit Database(const std::string& path);
+    enum class Sync {
+        /// Every commit waits for the disk: the write survives the machine's crash too.
+        EveryCommit,
+        /// Only checkpoints wait for the disk: a write survives its process's death at once, and
+        /// a crash of the machine may take back the last few, each whole.
+        Checkpoints,
+    };
+
+    explicit Database(const std::string& path, Sync sync = Sync::EveryCommit);
     Database(const Database&) = delete;
     ~Database();
 

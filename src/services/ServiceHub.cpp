@@ -35,6 +35,7 @@ std::string EmbeddedBackendAddress(const std::string& contentDirectory,
         Backend::Server::Options options;
         options.backend.dataDirectory = directory;
         options.backend.contentDirectory = contentDirectory + "/backend";
+        options.backend.syncEveryCommit = false;
         server = std::make_unique<Backend::Server>(options);
         server->Start();
         servedDirectory = directory;

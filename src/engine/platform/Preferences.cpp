@@ -128,7 +128,7 @@ private:
         sqlite3_extended_result_codes(_db, 1);
         sqlite3_busy_timeout(_db, 2000);
         const bool ready =
-            Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=FULL") &&
+            Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=NORMAL") &&
             CheckIntegrity() &&
             Execute("CREATE TABLE IF NOT EXISTS preferences"
                     "(key TEXT PRIMARY KEY, value)") &&
@@ -196,8 +196,8 @@ private:
         return true;
     }
 
-    /// One statement is one transaction, so with `synchronous=FULL` it is on disk when this
-    /// returns. A full disk or a failing one leaves the old value there.
+    /// One statement is one transaction, in the journal when this returns; only the journal's
+    /// checkpoints wait for the disk. A full disk or a failing one leaves the old value there.
     void Finish(sqlite3_stmt* statement, const char* action, std::string_view key) {
         _lastCode = sqlite3_step(statement);
         sqlite3_reset(statement);

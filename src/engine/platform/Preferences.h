@@ -8,9 +8,10 @@
 
 namespace Vorlan {
 
-/// Small values that outlive the app. A value is on disk when its write returns, and a crash
-/// leaves each key with its old value or its new one. A failed write logs an error and holds for
-/// this run only.
+/// Small values that outlive the app. A value outlives the app's death once its write returns, and
+/// a crash leaves each key with its old value or its new one. A write does not wait for the disk
+/// itself, which takes milliseconds that a frame cannot spare, so a crash of the whole machine may
+/// take back the last few writes. A failed write logs an error and holds for this run only.
 class Preferences : public Current<Preferences> {
 public:
     /// A file that cannot be read is moved aside, and the log says where to.

@@ -1,7 +1,9 @@
 #include "game/online/ProfileRemote.h"
 
+#include "game/core/Service.h"
 #include "game/online/BackendCalls.h"
 #include "game/online/ProfileService.h"
+#include "game/social/avatars/AvatarService.h"
 
 #include "services/ServiceHub.h"
 #include "services/playfab/PlayFabClient.h"
@@ -39,6 +41,9 @@ void ProfileRemote::UpdateAvatar(const std::string& newAvatarURL, Callback<> onS
                  info->GetClientEntityData().ReadOnlyData().AvatarURL = newAvatarURL;
                  info->GetClientEntityData().SaveReadOnly();
              }
+             // Every portrait of the player shows the new picture, or the drawn one without.
+             if (const Ref<AvatarService> avatars = Service<AvatarService>::Get())
+                 avatars->ForceRenderOfAvatar(ClientPlayerInfo::TitlePlayerID(), nullptr);
              onSuccess();
          }},
         onFailure);

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/store/StoreFixture.h"
 #include "game/store/characters/CharacterUtils.h"
+#include "game/store/currency/DooberCoin.h"
 #include "game/store/player/PlayerFollow.h"
 #include "game/store/player/XYInputHandler.h"
 #include "game/store/screens/LevelProgressBar.h"
@@ -167,6 +168,24 @@ TEST_F(SceneHelpersTest, AProgressBarEasesTowardItsShareAndRoundsItsPercentUp) {
     RunFrames(1);
     EXPECT_NEAR(Find<Image>("Fill").FillAmount(), 0.095f, 1e-4f);
     EXPECT_EQ(Find<Text>("Pct").GetText(), "10%");
+}
+
+TEST_F(SceneHelpersTest, ACoinBurstsOutThenDropsIntoItsTargetAndReportsOnce) {
+    LoadScene("Coin", R"({"objects": [{"name": "Coin", "active": false, "DooberCoin": {}}]})");
+    SceneObject& holder = Named("Coin");
+    // The component of an inactive object: look it up through its object.
+    DooberCoin& coin = *holder.Get<DooberCoin>();
+    int arrived = 0;
+    coin.Doober({0, 0, 0}, {400, 0, 0}, 1, {&coin, [&arrived] { ++arrived; }});
+    EXPECT_TRUE(holder.IsActiveSelf());
+    EXPECT_TRUE(coin.Doobering());
+    RunSeconds(0.45f);
+    EXPECT_LE(holder.Position().Length(), 150.01f) << "the burst stays within its reach";
+    RunSeconds(1.7f);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_FALSE(coin.Doobering());
+    EXPECT_FALSE(holder.IsActiveSelf());
+    ExpectNear(holder.Position(), {400, 0, 0});
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "engine/render/Light.h"
 #include "game/core/ConfigFinder.h"
 #include "game/core/Service.h"
+#include "game/device/GraphicsConfig.h"
 #include "game/device/GraphicsController.h"
+#include "game/device/SceneLook.h"
 #include "game/online/ProfileService.h"
 #include "game/store/Store.h"
 #include "game/store/config/GameConfig.h"
@@ -89,6 +91,15 @@ void Map::SetLighting() {
         sun->shadows = active && active->Shadows;
         sun->shadowStrength = active ? active->ShadowIntensity : sun->shadowStrength;
     }
+}
+
+void Map::RefreshVisualsConfigInScene() {
+    if (!_visualsConfig)
+        return;
+    SceneLook::ApplyFogAndAmbient(*_visualsConfig);
+    const Ref<GameController> game = Service<GameController>::Get();
+    if (const Ref<SceneObject> camera = game ? game->CameraObject() : nullptr)
+        SceneLook::ApplyToCamera(*_visualsConfig, *camera);
 }
 
 } // namespace Vorlan

@@ -31,6 +31,9 @@ public:
     /// Called after every level change; a map has nothing to reset yet.
     void Reset() {}
     void ActivateMap() { Object().SetActive(true); }
+    /// Gives the scene this map's own look at once: fog, ambient light, and the sky of the game
+    /// camera. The level flow leaves looks to the graphics controller.
+    void RefreshVisualsConfigInScene();
 
 private:
     void OnCreate() override;

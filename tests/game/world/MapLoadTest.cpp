@@ -5,6 +5,7 @@
 #include "game/world/Map.h"
 
 #include "engine/content/Assets.h"
+#include "engine/render/RenderSettings.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -84,6 +85,23 @@ TEST_F(MapLoadTest, AMapThatIsAlreadyActiveRefusesASecondLoad) {
     EXPECT_TRUE(log.Contains("A map is allready active, unload a map before loading a new one!"));
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(levels->IsLoading());
+}
+
+TEST_F(MapLoadTest, AMapGivesTheSceneItsOwnLookWhenAsked) {
+    WriteContent("config/test/Look.json", R"({"type": "VisualsConfig", "Fog": true, "FogStart": 12,
+        "FogEnd": 34, "FogColorHighDefault": "#102030", "AmbiantColor": "#405060"})");
+    LoadScene("Looks", R"({"objects": [
+        {"name": "Air", "RenderSettings": {"fog": false}},
+        {"name": "LookMap", "Map": {"visualsConfig": "test/Look"}}]})");
+    Map& map = *Named("LookMap").Get<Map>();
+    map.RefreshVisualsConfigInScene();
+    const Ref<RenderSettings> air = RenderSettings::Active();
+    ASSERT_TRUE(air);
+    EXPECT_TRUE(air->fog);
+    EXPECT_EQ(air->fogStart, 12);
+    EXPECT_EQ(air->fogEnd, 34);
+    EXPECT_EQ(air->fogColor, *Color::FromHex("#102030"));
+    EXPECT_EQ(air->ambientSky, *Color::FromHex("#405060"));
 }
 
 } // namespace

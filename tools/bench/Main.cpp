@@ -22,11 +22,19 @@ namespace {
 using namespace Vorlan;
 using namespace Vorlan::Bench;
 
+/// What the last frame drew, beside its time.
+void CountDrawing(benchmark::State& state) {
+    const RenderStats& stats = Renderer::Get().Stats();
+    state.counters["triangles"] = stats.triangles;
+    state.counters["shadow"] = stats.shadowTriangles;
+    state.counters["draws"] = stats.drawCalls;
+}
+
 void FrameFloor(benchmark::State& state) {
     BenchWorld& world = BenchWorld::Require(BenchWorld::Kind::Floor);
     for (auto _ : state)
         world.Frame(true);
-    state.counters["triangles"] = world.TrianglesInView();
+    CountDrawing(state);
 }
 
 void FrameFullStore(benchmark::State& state, int quality) {
@@ -35,7 +43,7 @@ void FrameFullStore(benchmark::State& state, int quality) {
     world.Frame(true);
     for (auto _ : state)
         world.Frame(true);
-    state.counters["triangles"] = world.TrianglesInView();
+    CountDrawing(state);
     world.SetQuality(Renderer::Medium);
 }
 

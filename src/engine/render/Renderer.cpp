@@ -17,6 +17,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace Vorlan {
 
@@ -71,7 +72,7 @@ glm::vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 } // namespace
 
 struct Renderer::Gpu {
-    GlProgram lit{Shaders::litVertex, Shaders::litFragment};
+    std::unordered_map<uint32_t, std::unique_ptr<GlProgram>> litBuilds;
     GlProgram depthOnly{Shaders::shadowVertex, Shaders::shadowFragment};
     GlProgram sky{Shaders::skyVertex, Shaders::skyFragment};
     ShadowMap staticShadow, shadow;
@@ -97,6 +98,26 @@ struct Renderer::Gpu {
     }
 
     static inline uint32_t generations = 0;
+
+    /// The build of the lit shader with these features, compiled the first time it is asked for.
+    GlProgram& Lit(const Shaders::LitFeatures& features) {
+        std::unique_ptr<GlProgram>& build = litBuilds[features.Key()];
+        if (!build)
+            build = std::make_unique<GlProgram>(Shaders::LitVertex(features).c_str(),
+                                                Shaders::LitFragment(features).c_str());
+        return *build;
+    }
+};
+
+/// The camera being drawn, for the builds of the lit shader that its draws use: each build gets
+/// the camera's uniforms the first time it is used for it.
+struct Renderer::LitPass {
+    const Camera& camera;
+    const CameraMatrices& matrices;
+    const RenderSettings& air;
+    Shaders::LitFeatures features; ///< Those of the whole view: its shadows and fog.
+    std::vector<const GlProgram*> prepared;
+    GlProgram* current = nullptr;
 };
 
 Renderer::Renderer() = default;
@@ -383,9 +404,7 @@ void Renderer::DrawCamera(Camera& camera, uint32_t screenTarget) {
     std::sort(faded.begin(), faded.end(),
               [](const DrawItem* a, const DrawItem* b) { return a->distance > b->distance; });
 
-    GlProgram& lit = gpu.lit;
-    lit.Use();
-    SetLitUniforms(camera, matrices, air);
+    LitPass pass{camera, matrices, air, ViewFeatures(camera, air)};
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -393,7 +412,7 @@ void Renderer::DrawCamera(Camera& camera, uint32_t screenTarget) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     for (const DrawItem* item : opaque)
-        DrawItemNow(*item);
+        DrawItemNow(pass, *item);
 
     if (camera.clearFlags == CameraClear::Sky) {
         GlProgram& sky = gpu.sky;
@@ -408,7 +427,7 @@ void Renderer::DrawCamera(Camera& camera, uint32_t screenTarget) {
         glBindVertexArray(gpu.emptyArray);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++_stats.drawCalls;
-        lit.Use();
+        pass.current = nullptr;
     }
 
     // See-through things last, farthest first, over what is solid.
@@ -417,32 +436,63 @@ void Renderer::DrawCamera(Camera& camera, uint32_t screenTarget) {
     glDepthMask(GL_FALSE);
     glEnable(GL_CULL_FACE);
     for (const DrawItem* item : faded)
-        DrawItemNow(*item);
+        DrawItemNow(pass, *item);
     glDisable(GL_CULL_FACE);
     gpu.transparent.Build(camera, matrices.position, !gpu.shadowReady && Light::Sun());
     gpu.transparent.Draw(
         [&](bool unlit) {
+            Shaders::LitFeatures features = pass.features;
+            features.shadowTaps = 0;
+            features.unlit = unlit;
+            GlProgram& lit = UseLit(pass, features);
             const glm::mat4 identity(1);
             const glm::mat3 normals(1);
             glUniformMatrix4fv(lit["uModel"], 1, GL_FALSE, glm::value_ptr(identity));
             glUniformMatrix3fv(lit["uNormalMatrix"], 1, GL_FALSE, glm::value_ptr(normals));
             glUniform4f(lit["uTint"], 1, 1, 1, 1);
-            glUniform1f(lit["uUnlit"], unlit ? 1.f : 0.f);
-            glUniform1i(lit["uShadowTaps"], 0);
-            glUniform2f(lit["uStripes"], 0, 0);
+            std::array<glm::vec4, 8> slots;
+            slots.fill(glm::vec4(0, 0, 0, -1));
+            glUniform4fv(lit["uSlots"], 8, glm::value_ptr(slots[0]));
         },
         _stats);
-    glUniform1f(lit["uUnlit"], 0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     camera.OnPostRender.Raise();
 }
 
-void Renderer::SetLitUniforms(const Camera& camera, const CameraMatrices& matrices,
+Shaders::LitFeatures Renderer::ViewFeatures(const Camera& camera, const RenderSettings& air) const {
+    Shaders::LitFeatures features;
+    const Gpu& gpu = *_gpu;
+    // Views into textures, icons among them, take one sharp tap.
+    if (gpu.shadowReady)
+        features.shadowTaps = camera.targetTexture ? 1 : std::max(1, Settings().shadowTaps);
+    if (air.fog) {
+        using Fog = Shaders::LitFeatures::Fog;
+        const bool gradient =
+            _colors.contains("_GradientFogColorHigh") && _colors.contains("_GradientFogColorLow");
+        features.fog = IsKeywordSet("CUBE_FOG") ? Fog::Sky : gradient ? Fog::Gradient : Fog::Flat;
+        features.heightFog = GlobalFloat("_VerticalFogDistance", 0) > 0;
+    }
+    return features;
+}
+
+GlProgram& Renderer::UseLit(LitPass& pass, const Shaders::LitFeatures& features) {
+    GlProgram& lit = _gpu->Lit(features);
+    if (pass.current != &lit) {
+        lit.Use();
+        pass.current = &lit;
+    }
+    if (std::find(pass.prepared.begin(), pass.prepared.end(), &lit) == pass.prepared.end()) {
+        SetLitUniforms(lit, pass.matrices, pass.air);
+        pass.prepared.push_back(&lit);
+    }
+    return lit;
+}
+
+void Renderer::SetLitUniforms(GlProgram& lit, const CameraMatrices& matrices,
                               const RenderSettings& air) {
     Gpu& gpu = *_gpu;
-    GlProgram& lit = gpu.lit;
     glUniformMatrix4fv(lit["uViewProjection"], 1, GL_FALSE,
                        glm::value_ptr(matrices.viewProjection));
     glUniform3fv(lit["uCamera"], 1, glm::value_ptr(ToGlm(matrices.position)));
@@ -460,10 +510,6 @@ void Renderer::SetLitUniforms(const Camera& camera, const CameraMatrices& matric
     glUniform3fv(lit["uAmbientSky"], 1,
                  glm::value_ptr(Linear(air.ambientSky, air.ambientIntensity)));
     glUniform3fv(lit["uAmbientGround"], 1, glm::value_ptr(Linear(ground, air.ambientIntensity)));
-    _shadowTaps = gpu.shadowReady && !camera.targetTexture ? std::max(1, Settings().shadowTaps) : 0;
-    if (gpu.shadowReady && camera.targetTexture)
-        _shadowTaps = 1;
-    glUniform1i(lit["uShadowTaps"], _shadowTaps);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D,
                   gpu.shadowFromStatic ? gpu.staticShadow.texture : gpu.shadow.texture);
@@ -472,14 +518,10 @@ void Renderer::SetLitUniforms(const Camera& camera, const CameraMatrices& matric
     glUniformMatrix4fv(lit["uShadowMatrix"], 1, GL_FALSE, glm::value_ptr(gpu.shadowMatrix));
     glUniform1f(lit["uShadowNormalOffset"], gpu.shadowTexelWorld * 1.5f);
 
-    glUniform4f(lit["uFog"], air.fogStart, air.fogEnd, air.fog ? 1.f : 0.f,
-                IsKeywordSet("CUBE_FOG") ? 1.f : 0.f);
+    glUniform2f(lit["uFog"], air.fogStart, air.fogEnd);
     glUniform3fv(lit["uFogColor"], 1, glm::value_ptr(Rgb(air.fogColor)));
-    const bool gradient =
-        _colors.contains("_GradientFogColorHigh") && _colors.contains("_GradientFogColorLow");
     glUniform4f(lit["uHeightFog"], GlobalFloat("_VerticalFogStart", -10),
-                GlobalFloat("_VerticalFogDistance", 0), GlobalFloat("_GradientFogCenter", 0.5f),
-                gradient ? 1.f : 0.f);
+                GlobalFloat("_VerticalFogDistance", 0), GlobalFloat("_GradientFogCenter", 0.5f), 0);
     glUniform3fv(lit["uFogHigh"], 1,
                  glm::value_ptr(Rgb(GlobalColor("_GradientFogColorHigh", air.fogColor))));
     glUniform3fv(lit["uFogLow"], 1,
@@ -489,18 +531,22 @@ void Renderer::SetLitUniforms(const Camera& camera, const CameraMatrices& matric
     glUniform3fv(lit["uSkyBottom"], 1, glm::value_ptr(Rgb(air.skyBottom)));
     glUniform2f(lit["uScreenHeight"], matrices.pixels.min.y,
                 std::max(matrices.pixels.Height(), 1.f));
-    glUniform1f(lit["uUnlit"], 0);
 }
 
-void Renderer::DrawItemNow(const DrawItem& item) {
-    GlProgram& lit = _gpu->lit;
+void Renderer::DrawItemNow(LitPass& pass, const DrawItem& item) {
     const MeshRenderer& renderer = *item.renderer;
+    Shaders::LitFeatures features = pass.features;
+    if (!renderer.receiveShadows)
+        features.shadowTaps = 0;
+    features.stripes = renderer.stripes;
+    GlProgram& lit = UseLit(pass, features);
     glUniformMatrix4fv(lit["uModel"], 1, GL_FALSE, glm::value_ptr(item.model));
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix3fv(lit["uNormalMatrix"], 1, GL_FALSE, glm::value_ptr(normals));
     const Color tint = renderer.DrawnColor();
     glUniform4f(lit["uTint"], tint.r, tint.g, tint.b, tint.a);
-    glUniform2f(lit["uStripes"], renderer.stripes ? 1.f : 0.f, renderer._stripePhase);
+    if (renderer.stripes)
+        glUniform1f(lit["uStripes"], renderer._stripePhase);
     // A negative alpha keeps the colour that the model gave its slot.
     std::array<glm::vec4, 8> slots;
     slots.fill(glm::vec4(0, 0, 0, -1));
@@ -509,7 +555,6 @@ void Renderer::DrawItemNow(const DrawItem& item) {
         if (const auto found = renderer.colors.find(names[i]); found != renderer.colors.end())
             slots[i + 1] = {found->second.r, found->second.g, found->second.b, found->second.a};
     glUniform4fv(lit["uSlots"], 8, glm::value_ptr(slots[0]));
-    glUniform1i(lit["uShadowTaps"], renderer.receiveShadows ? _shadowTaps : 0);
     const Mesh& shown = item.mesh->AtSize(item.pixels);
     GpuMesh& mesh = shown.Gpu();
     mesh.Bind(shown);

@@ -3,6 +3,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Current.h"
 #include "engine/base/Math.h"
+#include "engine/render/Shaders.h"
 
 #include <array>
 #include <cstdint>
@@ -16,6 +17,7 @@
 namespace Vorlan {
 
 class Camera;
+class GlProgram;
 class RenderSettings;
 class RenderTexture;
 struct CameraMatrices;
@@ -93,19 +95,20 @@ public:
 private:
     struct Gpu;
     struct DrawItem;
+    struct LitPass;
 
     void RequireGpu();
     static void CollectItems(std::vector<DrawItem>& items);
     void PrepareShadows();
     void DrawCamera(Camera& camera, uint32_t screenTarget);
-    void SetLitUniforms(const Camera& camera, const CameraMatrices& matrices,
-                        const RenderSettings& air);
-    void DrawItemNow(const DrawItem& item);
+    Shaders::LitFeatures ViewFeatures(const Camera& camera, const RenderSettings& air) const;
+    GlProgram& UseLit(LitPass& pass, const Shaders::LitFeatures& features);
+    void SetLitUniforms(GlProgram& lit, const CameraMatrices& matrices, const RenderSettings& air);
+    void DrawItemNow(LitPass& pass, const DrawItem& item);
 
     int _quality = Medium;
     RenderStats _stats;
     bool _staticShadowsStale = true;
-    int _shadowTaps = 0; ///< For the camera being drawn.
     std::map<std::string, float, std::less<>> _floats;
     std::map<std::string, Color, std::less<>> _colors;
     std::set<std::string, std::less<>> _keywords;

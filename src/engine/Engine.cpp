@@ -75,8 +75,8 @@ void Engine::RunFrame(Drawing drawing) {
 }
 
 void Engine::Draw() {
-    _systems->renderer.Draw();
-    _systems->ui.Draw();
+    _systems->renderer.Draw([this] { _systems->ui.DrawWorldCanvases(); });
+    _systems->ui.DrawScreenCanvases();
 }
 
 void Engine::SetPaused(bool paused) {

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -139,8 +140,18 @@ int Run(int argc, char** argv) {
         return held ? 0 : 1;
     }
     if (argc >= 3 && std::strcmp(argv[1], "--picture") == 0) {
-        const bool written =
-            Bench::BenchWorld::Require(Bench::BenchWorld::Kind::FullStore).Picture(argv[2]);
+        Bench::BenchWorld& world = Bench::BenchWorld::Require(Bench::BenchWorld::Kind::FullStore);
+        if (argc >= 4) {
+            const auto named = std::ranges::find(Renderer::Levels, std::string_view(argv[3]),
+                                                 &QualitySettings::name);
+            if (named == Renderer::Levels.end()) {
+                Bench::BenchWorld::Release();
+                std::fprintf(stderr, "vorlan-bench: no quality level %s\n", argv[3]);
+                return 2;
+            }
+            world.SetQuality(int(named - Renderer::Levels.begin()));
+        }
+        const bool written = world.Picture(argv[2]);
         Bench::BenchWorld::Release();
         return written ? 0 : 1;
     }

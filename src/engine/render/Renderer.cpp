@@ -286,7 +286,7 @@ void Renderer::RequireGpu() {
     _gpu = std::make_unique<Gpu>();
 }
 
-void Renderer::Draw() {
+void Renderer::Draw(const std::function<void()>& overScene) {
     _stats = {};
     RequireGpu();
     Gpu& gpu = *_gpu;
@@ -309,6 +309,14 @@ void Renderer::Draw() {
             screenDrawn = true;
         }
         DrawCamera(*camera, camera->targetTexture ? 0 : screenTarget);
+    }
+    if (screenDrawn && overScene) {
+        glBindFramebuffer(GL_FRAMEBUFFER, screenTarget);
+        glViewport(0, 0, width, height);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_CULL_FACE);
+        glBindVertexArray(0);
+        overScene();
     }
     if (!screenDrawn) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -55,9 +56,10 @@ public:
 
     /// Advances clips, effects and trails, between the tweens and the late hooks.
     void Update();
-    /// Every enabled camera, into its target, then leaves framebuffer 0 bound with the whole
-    /// screen as the viewport, for the UI.
-    void Draw();
+    /// Every enabled camera, into its target, then `overScene` into the screen's framebuffer with
+    /// the depth that the screen's cameras left, before edges are smoothed into the screen. Leaves
+    /// framebuffer 0 bound with the whole screen as the viewport, for the UI.
+    void Draw(const std::function<void()>& overScene = nullptr);
     /// Draws one camera now, whether it is enabled or not: icons are rendered this way.
     void Render(Camera& camera);
 

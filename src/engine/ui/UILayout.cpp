@@ -154,22 +154,28 @@ bool UILayout::CanvasToScreen(const Canvas& canvas, Vector2 point, Vector2& scre
         return true;
     }
     const UISystem::WorldToScreen& project = UISystem::Get().GetWorldToScreen();
-    const Ref<RectTransform> root = canvas.Get<RectTransform>();
-    if (!root)
+    const std::optional<Vector3> world = CanvasToWorld(canvas, point);
+    if (!world)
         return false;
-    const Vector2 local = point - root->Size() * root->Pivot();
-    const Vector3 world = canvas.Object().TransformPoint(Vector3(local, 0));
     std::optional<Vector3> seen;
     if (project)
-        seen = project(world);
+        seen = project(*world);
     else if (const Ref<Camera> camera = Camera::Main())
-        seen = camera->WorldToScreenPoint(world);
+        seen = camera->WorldToScreenPoint(*world);
     if (!seen || seen->z <= 0)
         return false;
     screen = seen->XY();
     if (distance)
         *distance = seen->z;
     return true;
+}
+
+std::optional<Vector3> UILayout::CanvasToWorld(const Canvas& canvas, Vector2 point) {
+    const Ref<RectTransform> root = canvas.Get<RectTransform>();
+    if (!root)
+        return std::nullopt;
+    const Vector2 local = point - root->Size() * root->Pivot();
+    return canvas.Object().TransformPoint(Vector3(local, 0));
 }
 
 std::array<Vector2, 4> UILayout::ScreenCorners(const RectTransform& rect) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Affine2.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace Vorlan {
@@ -52,6 +53,8 @@ public:
     /// camera.
     static bool CanvasToScreen(const Canvas& canvas, Vector2 point, Vector2& screen,
                                float* distance = nullptr);
+    /// A point of a world canvas in the world.
+    static std::optional<Vector3> CanvasToWorld(const Canvas& canvas, Vector2 point);
     /// Sets the rectangle of `rect` from its parent's as it stands.
     static void Place(RectTransform& rect, const RectTransform* parent);
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Display.h"
+#include "engine/render/CameraMatrices.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Effects.h"
 #include "engine/ui/Graphic.h"
@@ -157,6 +158,8 @@ struct UIMesh::Renderer {
     GLuint texture = 0;
     bool flip = true; ///< Pictures uploaded here are stored top row first.
     Vector2 screen{1, 1};
+    /// The main camera's, for the depth of world canvases; none when there is no camera.
+    std::optional<glm::mat4> viewProjection;
 
     void Begin(GLuint use, bool flipped) {
         texture = use;
@@ -172,11 +175,18 @@ struct UIMesh::Renderer {
         if (!UILayout::CanvasToScreen(*canvas, point, pixels, &distance))
             return false;
         // Scaled by the distance from the camera, so that pictures on a world canvas keep their
-        // perspective as the GPU fills them. There is no depth: the UI lies over the scene.
+        // perspective as the GPU fills them. A world canvas takes its depth from the camera that
+        // drew the scene, and is hidden where the scene is nearer.
         out.x = (pixels.x / screen.x * 2 - 1) * distance;
         out.y = (pixels.y / screen.y * 2 - 1) * distance;
         out.z = 0;
         out.w = distance;
+        if (canvas->GetMode() == Canvas::Mode::World && viewProjection)
+            if (const std::optional<Vector3> world = UILayout::CanvasToWorld(*canvas, point)) {
+                const glm::vec4 clip = *viewProjection * glm::vec4(ToGlm(*world), 1);
+                if (std::abs(clip.w) > 1e-6f)
+                    out.z = clip.z / clip.w * distance;
+            }
         return true;
     }
 
@@ -317,9 +327,13 @@ UIRenderer::~UIRenderer() {
     glDeleteProgram(r.program);
 }
 
-void UIRenderer::Draw(const std::vector<UICanvasLayout>& canvases, Vector2 screenSize) {
+void UIRenderer::Draw(const std::vector<UICanvasLayout>& canvases, Vector2 screenSize, Pass pass) {
     UIMesh::Renderer& r = *_renderer;
-    ++r.frame;
+    if (pass == Pass::Screen)
+        ++r.frame;
+    r.viewProjection.reset();
+    if (const Ref<Camera> camera = Camera::Main(); camera && pass == Pass::World)
+        r.viewProjection = CameraMatrices(*camera).viewProjection;
     r.vertices.clear();
     r.locals.clear();
     r.batches.clear();
@@ -330,7 +344,7 @@ void UIRenderer::Draw(const std::vector<UICanvasLayout>& canvases, Vector2 scree
 
     for (const UICanvasLayout& layout : canvases) {
         const Canvas* canvas = layout.canvas;
-        if (!canvas || !canvas->IsActiveAndEnabled())
+        if (!canvas || !canvas->IsActiveAndEnabled() || layout.screen != (pass == Pass::Screen))
             continue;
         const int clipBase = int(r.clips.size());
         r.clips.insert(r.clips.end(), layout.clips.begin(), layout.clips.end());
@@ -385,6 +399,8 @@ void UIRenderer::Draw(const std::vector<UICanvasLayout>& canvases, Vector2 scree
 
     // Pictures of texts that have not been drawn for a while go.
     std::erase_if(r.texts, [&](const auto& entry) {
+        if (pass != Pass::Screen)
+            return false;
         if (r.frame - entry.second.lastUsed < 300)
             return false;
         glDeleteTextures(1, &entry.second.texture);
@@ -394,7 +410,17 @@ void UIRenderer::Draw(const std::vector<UICanvasLayout>& canvases, Vector2 scree
     if (r.vertices.empty())
         return;
     glViewport(0, 0, GLsizei(screenSize.x), GLsizei(screenSize.y));
-    glDisable(GL_DEPTH_TEST);
+    if (pass == Pass::World) {
+        // Tested but not written, so that the layers of one canvas all show; pulled a little
+        // towards the camera, so that a ring laid on the floor does not fight with it.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1, -4);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -422,6 +448,8 @@ void UIRenderer::Draw(const std::vector<UICanvasLayout>& canvases, Vector2 scree
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
 }
 

@@ -51,10 +51,14 @@ private:
 /// that share a picture and a clip go in one draw; text and sprites are rasterised once and kept.
 class UIRenderer {
 public:
+    /// World canvases test the depth that is in the framebuffer and leave it as it is; screen
+    /// canvases lie over everything.
+    enum class Pass { World, Screen };
+
     UIRenderer();
     ~UIRenderer();
 
-    void Draw(const std::vector<UICanvasLayout>& canvases, Vector2 screenSize);
+    void Draw(const std::vector<UICanvasLayout>& canvases, Vector2 screenSize, Pass pass);
 
 private:
     std::unique_ptr<UIMesh::Renderer> _renderer;

@@ -253,12 +253,17 @@ void UISystem::HandleInput() {
 
 void UISystem::Update() { UpdateLayout(); }
 
-void UISystem::Draw() {
+void UISystem::DrawWorldCanvases() { DrawCanvases(true); }
+
+void UISystem::DrawScreenCanvases() { DrawCanvases(false); }
+
+void UISystem::DrawCanvases(bool world) {
     if (!_state->renderer)
         _state->renderer = std::make_unique<UIRenderer>();
     if (!_state->laidOut)
         UpdateLayout();
-    _state->renderer->Draw(_state->layouts, ScreenSize());
+    _state->renderer->Draw(_state->layouts, ScreenSize(),
+                           world ? UIRenderer::Pass::World : UIRenderer::Pass::Screen);
 }
 
 SceneObject* UISystem::HitTest(Vector2 point) const {

@@ -37,8 +37,11 @@ public:
     void HandleInput();
     /// After the late hooks.
     void Update();
-    /// Over what the cameras drew.
-    void Draw();
+    /// World canvases, into the scene's framebuffer before it is resolved, tested against the
+    /// depth that the cameras left, so that what stands on a ring on the floor hides it.
+    void DrawWorldCanvases();
+    /// Screen canvases, over everything.
+    void DrawScreenCanvases();
 
     /// Texts and buttons on screen, in draw order.
     std::vector<UIControlInfo> VisibleControls() const;
@@ -79,6 +82,8 @@ public:
 
 private:
     struct State;
+
+    void DrawCanvases(bool world);
 
     std::unique_ptr<State> _state;
     std::optional<Vector2> _screenSize;

@@ -249,6 +249,42 @@ TEST_F(DrawTest, LabelsTheLitShopUnderTheScreenCanvas) {
     EXPECT_GT(fill.g, fill.r + 0.15f) << "the green fill";
 }
 
+// A red post standing in the middle of a white ring on the floor.
+constexpr const char* PostOnRing = R"json({"objects": [
+  {"name": "Camera", "tag": "MainCamera", "position": [0, 6.5, -6.5], "rotation": [45, 0, 0],
+   "Camera": {"fieldOfView": 45}},
+  {"name": "Sun", "rotation": [50, -30, 0], "Light": {"shadows": true}},
+  {"name": "Floor", "MeshRenderer": {"model": "showcase/Floor"}},
+  {"name": "Post", "MeshRenderer": {"model": "test/Post"}},
+  {"name": "Ring", "position": [0, 0.05, 0], "rotation": [90, 0, 0], "scale": 0.01,
+   "Canvas": {"mode": "World"}, "RectTransform": {"sizeDelta": [200, 200]},
+   "Image": {"sprite": "ui/Circle", "color": "white"}}
+]})json";
+
+TEST_F(DrawTest, WhatStandsOnAFloorRingHidesItAtEveryLevel) {
+    WriteContent("models/test/Post.json",
+                 R"({"parts": [{"size": [0.3, 1.2, 0.3], "position": [0, 0.6, 0],
+                                "color": "#d02020"}]})");
+    const Ref<Scene> scene = LoadScene("PostOnRing", PostOnRing);
+    ASSERT_TRUE(scene);
+    for (int level = 0; level < Renderer::LevelCount; ++level) {
+        SCOPED_TRACE(Renderer::Levels[size_t(level)].name);
+        Renderer::Get().SetQuality(level);
+        DrawFrames();
+        Keep(fmt::format("ui-post-on-ring-{}", Renderer::Levels[size_t(level)].name));
+        const Vorlan::Rect ring = scene->Roots()[4]->Get<RectTransform>()->ScreenRect();
+        // Low on the post, where the ring is all round it on the screen.
+        const Vector3 post = Camera::Main()->WorldToScreenPoint({0, 0.25f, 0});
+        ASSERT_TRUE(ring.Contains(post.XY()));
+        const Color seen = At(post.XY());
+        EXPECT_GT(seen.r, seen.g + 0.3f) << "the post, not the ring over it";
+        // Beside the post the ring still lies over the floor.
+        const Color beside = At({ring.min.x + ring.Width() * 0.15f, ring.Center().y});
+        EXPECT_GT(beside.r + beside.g + beside.b, 2.7f) << "the white ring";
+    }
+    Renderer::Get().SetQuality(Renderer::Medium);
+}
+
 TEST_F(DrawTest, ShowsTheDebugPanelOverTheGame) {
     WriteContent("scenes/Empty.json", R"({"objects": [{"name": "Holder"}]})");
     const Ref<Scene> scene = LoadScene("Empty");

@@ -91,8 +91,8 @@ void MonetizationService::Init() {
 void MonetizationService::OnSdkInitialized() {
     RequestInterstitialAd();
     RequestRewardedAd();
-    const ClientServerShared::ProfileEntityData* record = ProfileService::EntityData();
-    _firstLaunch = record && !record->HasStartedGame;
+    const Ref<ProfileService> profile = Service<ProfileService>::Get();
+    _firstLaunch = profile && profile->IsFirstLaunch();
     if (_firstLaunch)
         _timeSinceLaunch = Time::Now();
     _isInitialized = true;

@@ -2,13 +2,22 @@
 
 #include "game/core/Service.h"
 
+#include "engine/platform/Preferences.h"
+
 namespace Vorlan {
 
 VORLAN_COMPONENT(ProfileService);
 
 void ProfileService::Describe(Fields& fields) { fields("profileCache", _profileCache); }
 
-void ProfileService::OnCreate() { Service<ProfileService>::Register(this); }
+void ProfileService::OnCreate() {
+    Service<ProfileService>::Register(this);
+    // Only the key's presence counts: it is there from the first run on.
+    if (!Preferences::HasKey(cFirstLaunchKey)) {
+        _isFirstLaunch = true;
+        Preferences::SetString(cFirstLaunchKey, "False");
+    }
+}
 
 void ProfileService::OnDestroy() { Service<ProfileService>::Unregister(this, true); }
 

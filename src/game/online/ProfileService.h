@@ -16,6 +16,10 @@ public:
     /// Sets up the local player's records. Called once by start-up.
     void Init();
     bool IsLoggedIn() const { return _isLoggedIn; }
+    /// Whether this is the first run of the game on this device, decided when the service is
+    /// created.
+    bool IsFirstLaunch() const { return _isFirstLaunch; }
+    static constexpr std::string_view cFirstLaunchKey = "FirstLaunch";
     /// Null before `Init`.
     ClientPlayerInfo* GetClientPlayerInfo() const { return _clientPlayerInfo.get(); }
 
@@ -43,6 +47,7 @@ private:
     VorlanProfilePtr _localProfile;
     ProfileRemote _remote{*this};
     bool _isLoggedIn = false;
+    bool _isFirstLaunch = false;
 };
 
 } // namespace Vorlan

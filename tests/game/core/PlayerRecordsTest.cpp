@@ -1,5 +1,6 @@
 #include "game/core/player/ClientPlayerInfo.h"
 #include "game/core/titledata/TitleDataService.h"
+#include "game/online/ProfileService.h"
 #include "game/support/GameFixture.h"
 
 #include "engine/base/Json.h"
@@ -83,6 +84,16 @@ TEST_F(PlayerRecordsTest, RemoteIdsAreStoredOnlyWhenGiven) {
     EXPECT_FALSE(Preferences::HasKey("playerMasterID"));
     EXPECT_EQ(ClientPlayerInfo::TitlePlayerID(), "title-7");
     ClientPlayerInfo::SetPlayerIDsFromRemote("offlinePlayerMasterID", "offlinePlayerTitleID");
+}
+
+TEST_F(PlayerRecordsTest, OnlyTheFirstRunOnTheDeviceIsTheFirstLaunch) {
+    LoadServices("Account", R"("ProfileService": {})");
+    EXPECT_TRUE(Service<ProfileService>::Get()->IsFirstLaunch());
+    EXPECT_EQ(Preferences::GetString("FirstLaunch"), "False");
+    Scenes::Unload("Account");
+    RunFrames(2);
+    LoadServices("Account", R"("ProfileService": {})");
+    EXPECT_FALSE(Service<ProfileService>::Get()->IsFirstLaunch());
 }
 
 } // namespace

@@ -21,11 +21,14 @@ class EconomyConfig;
 class Sprite;
 
 /// The economy's one service: finds catalog configs by item id, gives the icon of any reward,
-/// fetches the backend's catalog in the connection pipeline, and holds the one-off rewards. It is
-/// opens pinatas through its pinata manager. It is also start-up's inventory step, and takes the
-/// inventory online when online mode comes on.
+/// fetches the backend's catalog in the connection pipeline, holds the one-off rewards and the
+/// mail gifts, and opens pinatas through its pinata manager. It is also start-up's inventory
+/// step, and takes the inventory online when online mode comes on.
 class EconomyService : public StartupInventory {
 public:
+    /// The title of the error popups of mail and pinatas, the same in every language.
+    static constexpr const char* cErrorPopupTitle = "Error";
+
     /// The local player's inventory, or null before the profile service has set it up.
     static ClientInventory* Inventory();
 

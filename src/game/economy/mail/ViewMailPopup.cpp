@@ -278,7 +278,7 @@ void ViewMailPopup::OnClaimGiftPressed() {
         {this, [this](const ErrorCodes::VorlanError& error) {
              if (_uiManager) {
                  _uiManager->HideSpinner();
-                 _uiManager->ShowErrorPopup(Localization::Translate("error"), ErrorText(error));
+                 _uiManager->ShowErrorPopup(EconomyService::cErrorPopupTitle, ErrorText(error));
              }
              // Claimable again, unless the records say that the gift has been claimed.
              SetClaimButton(!GiftClaimed());

@@ -78,7 +78,7 @@ void PinataManager::ShowError(UIService* ui, const ErrorCodes::VorlanError& erro
     if (!ui)
         return;
     ui->HideSpinner();
-    ui->ShowErrorPopup(Localization::Translate("error"),
+    ui->ShowErrorPopup(EconomyService::cErrorPopupTitle,
                        error.ErrorMessage.value_or(Localization::Translate("unknown-error")));
 }
 

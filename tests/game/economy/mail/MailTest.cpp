@@ -245,6 +245,7 @@ TEST_F(MailTest, ASecondClaimIsRefusedByTheBackendAndPaysNothing) {
     EXPECT_FALSE(view->Object().Find("Gifts/Claim")->Get<Button>()->IsInteractable());
     view->OnClaimGiftPressed();
     ASSERT_TRUE(RunUntil([&] { return ErrorShowing(); }));
+    EXPECT_EQ(ui->Object().Find("GenericPopup")->Find("Title")->Get<Text>()->GetText(), "Error");
     EXPECT_FALSE(ui->IsSpinnerShowing());
     EXPECT_TRUE(log.Contains("Opps Something went wrong: "));
     RunFrames(60);

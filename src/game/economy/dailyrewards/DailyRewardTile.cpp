@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UITweens.h"
 #include "game/core/Service.h"
 #include "game/core/network/NetworkService.h"
 #include "game/economy/EconomyService.h"
@@ -15,6 +16,14 @@
 namespace Vorlan {
 
 VORLAN_COMPONENT(DailyRewardTile);
+
+namespace {
+
+constexpr float cFadeSeconds = 0.1f;
+/// A claimed day's reward stays in sight, faint, beside its tick.
+constexpr float cClaimedIconAlpha = 0.35f;
+
+} // namespace
 
 void DailyRewardTile::Describe(Fields& fields) {
     fields("rewardImage", _rewardImage);
@@ -44,6 +53,10 @@ void DailyRewardTile::Init(DailyRewardsViewModel& viewModel,
 
 void DailyRewardTile::ResetLook() {
     _canClaimReward = false;
+    for (Graphic* graphic : LookGraphics()) {
+        Tween::KillAll(*graphic);
+        graphic->SetAlpha(1);
+    }
     if (_claimableBackgroundImage)
         _claimableBackgroundImage->Object().SetActive(false);
     if (_claimRewardText)
@@ -52,6 +65,19 @@ void DailyRewardTile::ResetLook() {
         _rewardClaimedGroup->SetActive(false);
     if (_rewardImage)
         _rewardImage->Object().SetActive(true);
+}
+
+std::vector<Graphic*> DailyRewardTile::LookGraphics() const {
+    std::vector<Graphic*> graphics;
+    const auto add = [&](SceneObject* part) {
+        if (const Ref<Graphic> graphic = part ? part->Get<Graphic>() : nullptr)
+            graphics.push_back(graphic.Get());
+    };
+    add(_claimableBackgroundImage ? &_claimableBackgroundImage->Object() : nullptr);
+    add(_claimRewardText ? &_claimRewardText->Object() : nullptr);
+    add(_rewardClaimedGroup.Get());
+    add(_rewardImage ? &_rewardImage->Object() : nullptr);
+    return graphics;
 }
 
 void DailyRewardTile::SetLockState() {
@@ -65,21 +91,52 @@ void DailyRewardTile::SetLockState() {
     Tween::PunchScale(Object(), Vector3(0.2f, 0.2f, 0), 0.4f, 1, 0.1f).SetId("rewardtile");
 }
 
-void DailyRewardTile::UnlockTile() { ShowReachedLook(true); }
-
 void DailyRewardTile::LockTile() {
-    ShowReachedLook(false);
-    if (_rewardClaimedGroup)
-        _rewardClaimedGroup->SetActive(true);
-}
-
-void DailyRewardTile::ShowReachedLook(bool claimable) {
-    _canClaimReward = claimable;
-    if (_claimableBackgroundImage)
-        _claimableBackgroundImage->Object().SetActive(claimable);
+    _canClaimReward = false;
+    // The claimable face fades away, and the claimed one, with its tick, fades in over it.
+    if (_claimableBackgroundImage && _claimableBackgroundImage->Object().IsActiveSelf())
+        if (const Ref<Graphic> glow = _claimableBackgroundImage->Object().Get<Graphic>()) {
+            Tween::KillAll(*glow);
+            UITween::Fade(*glow, 0, cFadeSeconds)
+                .OnComplete({this, [this] {
+                                 if (_claimableBackgroundImage)
+                                     _claimableBackgroundImage->Object().SetActive(false);
+                             }});
+        }
     if (_claimRewardText) {
         _claimRewardText->Object().SetActive(true);
-        _claimRewardText->SetTerm(claimable ? "claim" : "claimed");
+        _claimRewardText->SetTerm("claimed");
+        FadeIn(_claimRewardText->Object());
+    }
+    if (_rewardClaimedGroup) {
+        _rewardClaimedGroup->SetActive(true);
+        FadeIn(*_rewardClaimedGroup);
+    }
+    if (_rewardImage) {
+        Tween::KillAll(*_rewardImage);
+        UITween::Fade(*_rewardImage, cClaimedIconAlpha, cFadeSeconds);
+    }
+}
+
+void DailyRewardTile::FadeIn(SceneObject& part) {
+    if (const Ref<Graphic> graphic = part.Get<Graphic>()) {
+        Tween::KillAll(*graphic);
+        graphic->SetAlpha(0);
+        UITween::Fade(*graphic, 1, cFadeSeconds);
+    }
+}
+
+void DailyRewardTile::UnlockTile() {
+    _canClaimReward = true;
+    for (Graphic* graphic : LookGraphics()) {
+        Tween::KillAll(*graphic);
+        graphic->SetAlpha(1);
+    }
+    if (_claimableBackgroundImage)
+        _claimableBackgroundImage->Object().SetActive(true);
+    if (_claimRewardText) {
+        _claimRewardText->Object().SetActive(true);
+        _claimRewardText->SetTerm("claim");
     }
 }
 

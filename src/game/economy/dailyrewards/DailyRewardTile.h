@@ -6,6 +6,7 @@
 
 namespace Vorlan {
 
+class Graphic;
 class Image;
 class Text;
 class LocalizedText;
@@ -31,7 +32,9 @@ public:
 private:
     void UnlockTile();
     void LockTile();
-    void ShowReachedLook(bool claimable);
+    void FadeIn(SceneObject& part);
+    /// The parts that the claimable and claimed looks fade.
+    std::vector<Graphic*> LookGraphics() const;
     void ClaimReward();
     void OnClaimedReward(bool claimed);
 

@@ -53,6 +53,8 @@ public:
     }
     Ref<SceneObject> MainTabMenuObject() const { return _mainTabMenu; }
     Ref<SceneObject> CurrencyDisplayObject() const { return _currencyDisplay; }
+    /// The currency bar of the map that is loaded, which registers itself.
+    void SetCurrencyDisplay(SceneObject* display) { _currencyDisplay = display; }
 
     void ShowSpinner();
     void HideSpinner();

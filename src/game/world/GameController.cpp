@@ -9,6 +9,7 @@
 #include "game/core/network/NetworkService.h"
 #include "game/device/VibrationController.h"
 #include "game/store/config/GameConfig.h"
+#include "game/store/currency/CurrencyDisplay.h"
 #include "game/ui/UIService.h"
 #include "game/ui/ViewStack.h"
 #include "game/world/FlowParticipants.h"
@@ -142,8 +143,8 @@ void GameController::RestartGame() {
     _isGameInProgress = false;
     _isLevelWon = false;
     if (_uiManager)
-        if (const Ref<SceneObject> currencies = _uiManager->CurrencyDisplayObject())
-            currencies->SetActive(true);
+        if (const Ref<CurrencyDisplay> currencies = _uiManager->CurrencyDisplay())
+            currencies->Show();
     StartRoutine(RestartRoutine());
 }
 

@@ -3,8 +3,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/titledata/TitleDataService.h"
 #include "game/store/StoreFixture.h"
 #include "game/store/characters/CharacterUtils.h"
+#include "game/store/currency/CurrencyDisplay.h"
 #include "game/store/currency/DooberCoin.h"
 #include "game/store/player/PlayerFollow.h"
 #include "game/store/player/XYInputHandler.h"
@@ -186,6 +188,40 @@ TEST_F(SceneHelpersTest, ACoinBurstsOutThenDropsIntoItsTargetAndReportsOnce) {
     EXPECT_FALSE(coin.Doobering());
     EXPECT_FALSE(holder.IsActiveSelf());
     ExpectNear(holder.Position(), {400, 0, 0});
+}
+
+TEST_F(SceneHelpersTest, TheCurrencyBarShowsTheCountersThatTheEconomyHas) {
+    const auto bar = [this](int scene) {
+        const std::string name = "Bar" + std::to_string(scene);
+        LoadScene(name, R"({"objects": [{"name": ")" + name + R"(",
+            "CurrencyDisplay": {"container": "Counters", "currencyUISoft": "Soft",
+                                "currencyUIHard": "Hard"},
+            "children": [{"name": "Counters", "active": false, "children": [
+                {"name": "Soft", "CurrencyUI": {"currencyType": "SC"}},
+                {"name": "Hard", "CurrencyUI": {"currencyType": "HC"}}]}]}]})");
+        RunFrames(1);
+        return &Find<CurrencyDisplay>(name);
+    };
+    struct Case {
+        bool soft, hard;
+    } cases[] = {{true, true}, {true, false}, {false, true}};
+    int scene = 0;
+    for (const Case c : cases) {
+        ClientServerShared::VorlanTitleData titleData = TitleDataService::CurrentTitleData();
+        titleData.Features.EconomyFeatures.HasSoftCurrency = c.soft;
+        titleData.Features.EconomyFeatures.HasHardCurrency = c.hard;
+        TitleDataService::SetCurrentTitleData(titleData);
+        CurrencyDisplay& display = *bar(++scene);
+        const SceneObject& counters = *display.Object().Children()[0];
+        EXPECT_TRUE(counters.IsActiveSelf()) << "the bar shows when it starts";
+        EXPECT_EQ(counters.Children()[0]->IsActiveSelf(), c.soft);
+        EXPECT_EQ(counters.Children()[1]->IsActiveSelf(), c.hard);
+        display.Hide();
+        EXPECT_FALSE(counters.IsActiveSelf());
+        display.Show();
+        EXPECT_TRUE(counters.IsActiveSelf());
+    }
+    TitleDataService::UseBuiltInTitleData();
 }
 
 } // namespace

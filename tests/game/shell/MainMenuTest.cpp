@@ -13,6 +13,8 @@
 #include "game/world/GameController.h"
 
 #include "engine/platform/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/PageStrip.h"
@@ -169,6 +171,24 @@ TEST_F(MainMenuTest, ATouchThatStartsOnAButtonDoesNotSteer) {
     EXPECT_LT(slide(button), 0.05f);
     EXPECT_TRUE(Service<UIService>::Get()->Object().Find("InGame")->IsActive());
     EXPECT_GT(slide({display.Size().x * 0.5f, display.Size().y * 0.6f}), 0.5f);
+}
+
+// The tutorial's drag hint fades out while the settings lie over the store, and comes back.
+TEST_F(MainMenuTest, TheDragHintHidesUnderTheSettings) {
+    ASSERT_TRUE(Boot());
+    RunFrames(90);
+    SceneObject* hint = nullptr;
+    for (SceneObject* object : Scenes::AllObjects())
+        if (object->Name() == "TutorialHand" && object->IsActive())
+            hint = object;
+    ASSERT_TRUE(hint) << "a new player's store shows the hint";
+    const Ref<CanvasGroup> group = hint->Get<CanvasGroup>();
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->Alpha(), 1);
+    Tap("InGame/Settings");
+    EXPECT_EQ(group->Alpha(), 0);
+    Tap("Settings/Panel/Back");
+    EXPECT_EQ(group->Alpha(), 1);
 }
 
 TEST(FlagsConfig, ALanguageShowsItsCountrysFlagAndAnUnknownOneTheUnknownFlag) {

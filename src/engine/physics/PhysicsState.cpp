@@ -49,21 +49,21 @@ btTransform ColliderPose(const Collider& collider) {
 
 Vector3 Abs(Vector3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
 
-ShapeKey KeyOf(const Collider& collider) {
+/// Read on every step for every collider, so the kind found when it came is taken on trust.
+ShapeKey KeyOf(const Collider& collider, int kind) {
     ShapeKey key;
+    key.kind = kind;
     key.scale = Abs(collider.Object().Scale());
     key.trigger = collider.isTrigger;
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-        key.kind = 0;
-        key.size = box->size;
-    } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-        key.kind = 1;
-        key.radius = sphere->radius;
-    } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
-        key.kind = 2;
-        key.radius = capsule->radius;
-        key.height = capsule->height;
-        key.axis = int(capsule->direction);
+    if (kind == 0) {
+        key.size = static_cast<const BoxCollider&>(collider).size;
+    } else if (kind == 1) {
+        key.radius = static_cast<const SphereCollider&>(collider).radius;
+    } else if (kind == 2) {
+        const auto& capsule = static_cast<const CapsuleCollider&>(collider);
+        key.radius = capsule.radius;
+        key.height = capsule.height;
+        key.axis = int(capsule.direction);
     }
     return key;
 }
@@ -251,7 +251,7 @@ void PhysicsWorld::State::RefreshShape(PhysicsShape& shape) {
     if (shape.body && shape.shape && !shape.inWorld && !shape.body->rigidbody->detectCollisions)
         return;
     Collider& collider = *shape.collider;
-    const ShapeKey key = KeyOf(collider);
+    const ShapeKey key = KeyOf(collider, shape.kind);
     bool remade = false;
     if (!shape.shape || key != shape.key) {
         if (shape.body && (shape.key.trigger != key.trigger || !shape.key.trigger || !key.trigger))
@@ -528,9 +528,13 @@ void PhysicsWorld::State::WritePose(PhysicsBody& body, Vector3 position, Quatern
 
 void PhysicsWorld::State::RefreshJoint(PhysicsJoint& joint) {
     Joint& component = *joint.joint;
+    // Looking the body up costs more than the rest of a joint that waits, as a ragdoll's do.
+    if (joint.ownFoundAt != bodiesChanged) {
+        joint.own = component.Object().Get<Rigidbody>();
+        joint.ownFoundAt = bodiesChanged;
+    }
     PhysicsBody* a = nullptr;
-    if (const Ref<Rigidbody> own = component.Object().Get<Rigidbody>();
-        own && own->_body && own->_body->inWorld)
+    if (const Ref<Rigidbody>& own = joint.own; own && own->_body && own->_body->inWorld)
         a = own->_body;
     PhysicsBody* b = nullptr;
     bool connectedReady = true;

@@ -58,6 +58,7 @@ struct PhysicsBody;
 struct PhysicsShape {
     Collider* collider = nullptr;
     uint32_t serial = 0;
+    int kind = -1; ///< 0 a box, 1 a ball, 2 a capsule: the collider's class, which never changes.
     std::unique_ptr<btCollisionShape> shape;
     /// Its own object in the world, which a static collider and every trigger has. A solid
     /// collider of a body is a child of the body's compound instead.
@@ -113,6 +114,9 @@ struct PhysicsBody {
 /// One registered joint.
 struct PhysicsJoint {
     Joint* joint = nullptr;
+    /// The body on the joint's own object, as found when bodies last came or went.
+    Ref<Rigidbody> own;
+    uint32_t ownFoundAt = ~0u;
     std::unique_ptr<btTypedConstraint> constraint;
     PhysicsBody* a = nullptr;
     PhysicsBody* b = nullptr;
@@ -178,6 +182,8 @@ struct PhysicsWorld::State {
     /// that came or went.
     std::vector<Detail::PhysicsShape*> unresolved;
     uint32_t nextSerial = 1;
+    /// Counts the bodies that came or went, for what caches a lookup of them.
+    uint32_t bodiesChanged = 0;
     std::vector<Detail::ColliderPair> triggerPairs, contactPairs;
     std::vector<Detail::ColliderPair> spareTriggerPairs, spareContactPairs;
 

@@ -346,6 +346,10 @@ void PhysicsWorld::Add(Collider& collider) {
     auto shape = std::make_unique<PhysicsShape>();
     shape->collider = &collider;
     shape->serial = collider._serial;
+    shape->kind = dynamic_cast<const BoxCollider*>(&collider)       ? 0
+                  : dynamic_cast<const SphereCollider*>(&collider)  ? 1
+                  : dynamic_cast<const CapsuleCollider*>(&collider) ? 2
+                                                                    : -1;
     collider._shape = shape.get();
     _state->Unresolve(*shape);
     _state->shapes.push_back(std::move(shape));
@@ -362,11 +366,13 @@ void PhysicsWorld::Add(Rigidbody& body) {
     auto state = std::make_unique<PhysicsBody>();
     state->rigidbody = &body;
     body._body = state.get();
+    ++_state->bodiesChanged;
     _state->bodies.push_back(std::move(state));
     _state->UnresolveBelow(body.Object());
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
+    ++_state->bodiesChanged;
     if (body._body)
         _state->RemoveBody(*body._body);
 }

@@ -131,6 +131,20 @@ TEST_F(HttpClientTest, LocalAnswersCanBeHadAtTheNextPollInTheOrderSent) {
     EXPECT_EQ(order, (std::vector<std::string>{"POST a", "POST b", "POST c"}));
 }
 
+TEST_F(HttpClientTest, ALocalRequestInTheBackgroundNeverHoldsAPoll) {
+    client.SetWaitForLocalAnswers(true);
+    Http::Request request{.url = server.Address() + "/slow"};
+    request.inBackground = true;
+    std::optional<std::string> answer;
+    client.Send(request, {&owner, [&](const Http::Response& r) { answer = r.body; }});
+    const auto started = std::chrono::steady_clock::now();
+    client.Poll();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    EXPECT_FALSE(answer);
+    EXPECT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return answer.has_value(); }));
+    EXPECT_EQ(answer, "late");
+}
+
 TEST_F(HttpClientTest, TheCallbackOfAGoneOwnerIsDropped) {
     bool called = false;
     {

@@ -39,10 +39,12 @@ bool AnalyticsPlatformPlayfab::Send(std::string_view path, Json request,
                       if (onResult)
                           onResult(result);
                   }},
-                 {this, [this, failure](const PlayFab::Error& error) {
+                 {this,
+                  [this, failure](const PlayFab::Error& error) {
                       --_inFlight;
                       Log::Error("{}{}", failure, error.GenerateErrorReport());
-                  }});
+                  }},
+                 true);
     return true;
 }
 

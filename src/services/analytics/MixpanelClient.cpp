@@ -23,6 +23,7 @@ void MixpanelClient::Track(std::vector<Json> events, Callback<bool> onDone) {
     request.headers = {{"Content-Type", "application/json"}};
     request.body = batch.Dump();
     request.timeoutSeconds = _timeoutSeconds;
+    request.inBackground = true;
     _http.Send(std::move(request),
                {this, [onDone](const Http::Response& response) {
                     onDone(response.Succeeded() && response.body.starts_with("1"));

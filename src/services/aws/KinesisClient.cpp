@@ -21,6 +21,8 @@ Http::Request AwsRequest(const std::string& endpoint, const std::string& target,
     request.headers = {{"Content-Type", "application/x-amz-json-1.1"}, {"X-Amz-Target", target}};
     request.body = body.Dump();
     request.timeoutSeconds = timeout;
+    // Records go out for the analysts: the game never waits for their answers.
+    request.inBackground = true;
     return request;
 }
 

@@ -189,7 +189,7 @@ Client::Id Client::Send(Request request, Callback<const Response&> onDone) {
         curl_easy_setopt(easy, CURLOPT_PASSWORD, r.awsSecretKey.c_str());
     }
 
-    transfer->local = IsLoopbackAddress(r.url) && !r.longPoll;
+    transfer->local = IsLoopbackAddress(r.url) && !r.longPoll && !r.inBackground;
     curl_multi_add_handle(_state->multi, easy);
     _state->active.emplace(id, std::move(transfer));
     return id;

@@ -23,6 +23,9 @@ struct Request {
     bool followRedirects = false;
     /// A long poll, which the backend holds open until it has something to say.
     bool longPoll = false;
+    /// Nobody waits for the answer within the frame, as for analytics: a local one comes at a
+    /// later poll, as a remote one does, and the frame never waits for it.
+    bool inBackground = false;
     /// Signs the request with AWS SigV4 for "<region>:<service>", with these credentials.
     std::string awsScope;
     std::string awsAccessKey;

@@ -66,9 +66,11 @@ Client::Client(Http::Client& http, std::string endpoint, std::string titleId, do
     : _http(http), _endpoint(std::move(endpoint)), _titleId(std::move(titleId)),
       _timeoutSeconds(timeoutSeconds) {}
 
-void Client::Call(std::string_view path, Json request, OnResult onResult, OnError onError) {
+void Client::Call(std::string_view path, Json request, OnResult onResult, OnError onError,
+                  bool inBackground) {
     Http::Request http{.method = "POST", .url = _endpoint + "/" + std::string(path)};
     http.timeoutSeconds = _timeoutSeconds;
+    http.inBackground = inBackground;
     http.headers = {{"Content-Type", "application/json"}};
     const bool isLogin = path.starts_with("Client/LoginWith");
     if (isLogin)

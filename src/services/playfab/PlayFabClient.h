@@ -36,8 +36,10 @@ public:
 
     /// Sends `request` to `path` ("Client/GetTitleData", "Object/SetObjects"...) and hands the
     /// answer's "data" to `onResult`. A login (a "Client/LoginWith..." path) gets the title id
-    /// added, and keeps the session when it succeeds.
-    void Call(std::string_view path, Json request, OnResult onResult, OnError onError);
+    /// added, and keeps the session when it succeeds. `inBackground` for a call whose answer
+    /// nobody waits for within the frame (`Http::Request::inBackground`).
+    void Call(std::string_view path, Json request, OnResult onResult, OnError onError,
+              bool inBackground = false);
 
     /// Runs a server function as the logged-in player. `onResult` receives the whole answer:
     /// "FunctionResult", "FunctionResultTooLarge" and "ExecutionTimeMilliseconds". A function

@@ -108,6 +108,8 @@ BenchWorld::BenchWorld(Kind kind, int workers) : _kind(kind), _workers(workers) 
     Display();
     if (kind == Kind::Floor)
         StartFloor();
+    else if (kind == Kind::NewStore)
+        StartGame();
     else
         StartStore(workers);
 }
@@ -127,24 +129,31 @@ void BenchWorld::StartFloor() {
     Frame(true);
 }
 
-void BenchWorld::StartStore(int workers) {
+void BenchWorld::StartGame() {
     _engine = MakeEngine({}, _data.Path());
     Launch::LoadFirstScene();
     if (!RunUntilBegun(60))
         throw std::runtime_error("the game did not begin within a minute");
-    const Ref<Store> store = Service<Store>::Get();
-    if (!store)
+    if (!Service<Store>::Get())
         throw std::runtime_error("the game began with no store");
+}
 
+void BenchWorld::Build(Buildable& station) {
+    if (station.UnlockWithRewardedAd())
+        station.Build();
+    else
+        station.GiveCashToBuildable(station.CashRemaining());
+}
+
+void BenchWorld::StartStore(int workers) {
+    StartGame();
+    const Ref<Store> store = Service<Store>::Get();
     // Everything built, as a player who has played for weeks has it, the stations an ad
     // unlocks among them.
     for (SceneObject* object : Scenes::AllObjects())
         if (const Ref<Buildable> station = object->Get<Buildable>();
             station && !station->IsBuilt()) {
-            if (station->UnlockWithRewardedAd())
-                station->Build();
-            else
-                station->GiveCashToBuildable(station->CashRemaining());
+            Build(*station);
             RunFrames(2);
         }
     RunFrames(60);

@@ -7,6 +7,7 @@
 #include <string>
 
 namespace Vorlan {
+class Buildable;
 class Engine;
 class HiddenDisplay;
 } // namespace Vorlan
@@ -26,6 +27,8 @@ public:
         /// The shipped bakery with every station built, the workers asked for hired, the store
         /// open with customers coming, and the camera on its busiest spot.
         FullStore,
+        /// The shipped game as a new player finds it once it has begun: nothing built yet.
+        NewStore,
     };
 
     /// The world of that kind and crew, kept from the last case when it is the same.
@@ -45,12 +48,16 @@ public:
     /// Triangles in the cameras' views at the last drawing.
     int TrianglesInView() const;
 
+    /// Builds the station as the player would, by paying for it or by watching its ad.
+    static void Build(Buildable& station);
+
     /// Starts the shipped game on a fresh data folder and runs it until the game has begun.
     /// False when it has not begun within a minute of game time.
     static bool ColdStart();
 
 private:
     BenchWorld(Kind kind, int workers);
+    void StartGame();
     void StartStore(int workers);
     void StartFloor();
     void StandOnBusiestSpot();

@@ -3,6 +3,7 @@
 // See README.md.
 
 #include "BenchWorld.h"
+#include "Hitches.h"
 #include "Memory.h"
 
 #include "engine/base/Log.h"
@@ -138,6 +139,11 @@ int Run(int argc, char** argv) {
         const bool held = Bench::MeasureMemory(argc >= 3 ? std::atof(argv[2]) : 60);
         Bench::BenchWorld::Release();
         return held ? 0 : 1;
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--hitches") == 0) {
+        const bool smooth = Bench::MeasureHitches();
+        Bench::BenchWorld::Release();
+        return smooth ? 0 : 1;
     }
     if (argc >= 3 && std::strcmp(argv[1], "--picture") == 0) {
         Bench::BenchWorld& world = Bench::BenchWorld::Require(Bench::BenchWorld::Kind::FullStore);

@@ -49,6 +49,8 @@ bool UIService::IsSpinnerShowing() const {
     return _spinnerHolder && _spinnerHolder->IsActiveSelf();
 }
 
+bool UIService::IsMessageShowing() const { return _genericPopup && _genericPopup->Showing(); }
+
 void UIService::ShowMessage(std::string_view titleText, std::string_view bodyText,
                             Callback<> closedPopup, std::string_view sound) {
     if (!_genericPopup)

@@ -59,6 +59,8 @@ public:
     void ShowSpinner();
     void HideSpinner();
     bool IsSpinnerShowing() const;
+    /// Whether the shared error or confirmation message is up.
+    bool IsMessageShowing() const;
 
     /// The shared popup with a title, a text and an OK button that closes it.
     void ShowErrorPopup(std::string_view titleText, std::string_view bodyText);

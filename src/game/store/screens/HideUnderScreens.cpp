@@ -17,6 +17,9 @@ bool ScreenOverTheGame() {
     const Ref<UIService> ui = Service<UIService>::Get();
     if (!ui || !ui->ViewStack())
         return false;
+    // The shared message popup lies over the game without being one of the stack's screens.
+    if (ui->IsMessageShowing())
+        return true;
     for (const Ref<ViewModel>& screen : ui->ViewStack()->ViewModels())
         if (screen && screen->Object().IsActive() && !dynamic_cast<InGameViewModel*>(screen.Get()))
             return true;

@@ -1,6 +1,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/render/RenderSettings.h"
+
+#include <functional>
 
 namespace Vorlan::Testing {
 namespace {
@@ -166,6 +169,66 @@ TEST_F(RenderTest, MaterialFloatsFadeAnObjectAndScrollItsStripes) {
     for (int y = 26; y < 38; ++y)
         moved.push_back(Brightness(48, y));
     EXPECT_NE(moved, column);
+}
+
+// Fog is fully on from a metre away, so the floor six metres below the camera takes its colour.
+// The colours are dark enough that the highlights' roll-off leaves them as they are.
+TEST_F(RenderTest, EachKindOfFogColoursTheFloor) {
+    struct Case {
+        const char* kind;
+        std::function<void(RenderSettings&, Renderer&)> set;
+        Rgba top, bottom;      ///< Of the floor, at the screen's top and bottom.
+        bool boxClear = false; ///< The box's top, two metres up, shows through the fog.
+    };
+    const Color green{0.2f, 0.6f, 0.3f, 1}, red{0.8f, 0.1f, 0.1f, 1}, blue{0.1f, 0.1f, 0.8f, 1};
+    const auto near = [](Color c) { return Rgba{int(c.r * 255), int(c.g * 255), int(c.b * 255)}; };
+    const std::vector<Case> cases = {
+        {"flat", [&](RenderSettings& air, Renderer&) { air.fogColor = green; }, near(green),
+         near(green)},
+        {"the sky's",
+         [&](RenderSettings& air, Renderer& renderer) {
+             air.skyBottom = blue;
+             renderer.SetKeyword("CUBE_FOG", true);
+         },
+         near(blue), near(blue)},
+        {"low in the world",
+         [&](RenderSettings& air, Renderer& renderer) {
+             air.fogColor = green;
+             air.fogStart = 100, air.fogEnd = 200;
+             renderer.SetGlobal("_VerticalFogStart", 1.f);
+             renderer.SetGlobal("_VerticalFogDistance", 0.5f);
+         },
+         near(green), near(green), true},
+        {"up the screen",
+         [&](RenderSettings&, Renderer& renderer) {
+             renderer.SetGlobal("_GradientFogColorHigh", red);
+             renderer.SetGlobal("_GradientFogColorLow", blue);
+             renderer.SetGlobal("_GradientFogCenter", 0.5f);
+         },
+         near(red), near(blue)},
+    };
+    RenderSettings& air = *Root("Air").Get<RenderSettings>();
+    air.fogStart = 0, air.fogEnd = 1;
+    for (const Case& fog : cases) {
+        SCOPED_TRACE(fog.kind);
+        Renderer& renderer = Renderer::Get();
+        air.fog = true;
+        fog.set(air, renderer);
+        Draw();
+        for (const auto& [y, want] : {std::pair{3, fog.top}, std::pair{60, fog.bottom}}) {
+            const Rgba seen = Pixel(4, y);
+            EXPECT_NEAR(seen.r, want.r, 12) << "row " << y;
+            EXPECT_NEAR(seen.g, want.g, 12) << "row " << y;
+            EXPECT_NEAR(seen.b, want.b, 12) << "row " << y;
+        }
+        if (fog.boxClear) {
+            const Rgba box = Pixel(48, 32);
+            EXPECT_GT(box.r, box.g + 80);
+        }
+        renderer.SetKeyword("CUBE_FOG", false);
+        renderer.SetGlobal("_VerticalFogDistance", 0.f);
+        air.fogStart = 0, air.fogEnd = 1;
+    }
 }
 
 /// Counts the times that anything asked for graphics.

@@ -177,14 +177,12 @@ bool Animator::InMask(const Bone& bone, const Layer& layer) const {
     return false;
 }
 
-void Animator::Apply() {
-    // Every node that any playing clip moves, posed from the bottom layer up.
+void Animator::PlanPosing(const std::vector<const Clip*>& clips) {
     std::vector<std::string> names;
-    for (const Layer& layer : _layers)
-        for (const Clip* playing : {layer.current.clip, layer.previous.clip})
-            if (playing)
-                for (const auto& [name, track] : playing->tracks)
-                    names.push_back(name);
+    for (const Clip* playing : clips)
+        if (playing)
+            for (const auto& [name, track] : playing->tracks)
+                names.push_back(name);
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     // A node that no clip moves any more goes back to rest, rather than freezing mid-stride.
@@ -196,26 +194,49 @@ void Animator::Apply() {
                 bone->object->SetLocalScale(bone->restScale);
             }
     _posed = names;
-
+    _posing.clear();
     for (const std::string& name : names) {
-        Bone* bone = FindBone(name);
+        Posing& posing = _posing.emplace_back();
+        posing.name = name;
+        for (const Clip* playing : clips) {
+            const ClipTrack* track = nullptr;
+            if (playing)
+                if (const auto found = playing->tracks.find(name); found != playing->tracks.end())
+                    track = &found->second;
+            posing.tracks.push_back(track);
+        }
+    }
+    _plannedClips = clips;
+}
+
+void Animator::Apply() {
+    // Every node that any playing clip moves, posed from the bottom layer up. Which nodes and
+    // tracks those are changes only with the clips, so they are listed then, not every frame.
+    _playingClips.clear();
+    for (const Layer& layer : _layers) {
+        _playingClips.push_back(layer.current.clip);
+        _playingClips.push_back(layer.previous.clip);
+    }
+    if (_playingClips != _plannedClips)
+        PlanPosing(_playingClips);
+
+    for (Posing& posing : _posing) {
+        if (!posing.bone || !posing.bone->object)
+            posing.bone = FindBone(posing.name);
+        Bone* bone = posing.bone;
         if (!bone)
             continue;
         Clip::Sample pose;
-        for (const Layer& layer : _layers) {
+        for (size_t index = 0; index < _layers.size(); ++index) {
+            const Layer& layer = _layers[index];
             if (!layer.current.clip || !InMask(*bone, layer))
                 continue;
-            const auto sampleOf = [&](const Playing& playing) {
-                if (!playing.clip)
-                    return pose;
-                const auto track = playing.clip->tracks.find(name);
-                return track == playing.clip->tracks.end()
-                           ? pose
-                           : playing.clip->Evaluate(track->second, playing.time);
+            const auto sampleOf = [&](const Playing& playing, const ClipTrack* track) {
+                return playing.clip && track ? playing.clip->Evaluate(*track, playing.time) : pose;
             };
-            Clip::Sample mine = sampleOf(layer.current);
+            Clip::Sample mine = sampleOf(layer.current, posing.tracks[2 * index]);
             if (layer.fadeTime > 0) {
-                const Clip::Sample before = sampleOf(layer.previous);
+                const Clip::Sample before = sampleOf(layer.previous, posing.tracks[2 * index + 1]);
                 const float t = Clamp01(layer.fade / layer.fadeTime);
                 mine = {Lerp(before.offset, mine.offset, t), Slerp(before.turn, mine.turn, t),
                         Lerp(before.scale, mine.scale, t)};

@@ -87,7 +87,17 @@ private:
         std::vector<std::string> ancestors; ///< Its own name and those up to the animator.
     };
 
+    /// One node that the playing clips move, with what moves it.
+    struct Posing {
+        std::string name;
+        Bone* bone = nullptr; ///< Looked up again once its object is gone.
+        /// Each layer's track of the node, of its current clip then its previous one, or null.
+        std::vector<const ClipTrack*> tracks;
+    };
+
     Layer& LayerAt(int index);
+    /// Lists the nodes that these clips move, and puts back to rest those that they no longer do.
+    void PlanPosing(const std::vector<const Clip*>& clips);
     Bone* FindBone(const std::string& name);
     bool InMask(const Bone& bone, const Layer& layer) const;
 
@@ -95,6 +105,9 @@ private:
     std::map<std::string, Bone, std::less<>> _bones;
     std::map<std::string, float, std::less<>> _values;
     std::vector<std::string> _posed; ///< The nodes that clips moved last time, sorted.
+    /// Each layer's current and previous clip when `_posing` was listed, and this frame's.
+    std::vector<const Clip*> _plannedClips, _playingClips;
+    std::vector<Posing> _posing;
 };
 
 } // namespace Vorlan

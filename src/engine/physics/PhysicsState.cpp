@@ -17,8 +17,14 @@ public:
     explicit PairFilter(const PhysicsWorld::State& state) : _state(state) {}
 
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        return _state.MayMeet(ObjectInfo::Of(*static_cast<btCollisionObject*>(a->m_clientObject)),
-                              ObjectInfo::Of(*static_cast<btCollisionObject*>(b->m_clientObject)));
+        const auto& objectA = *static_cast<btCollisionObject*>(a->m_clientObject);
+        const auto& objectB = *static_cast<btCollisionObject*>(b->m_clientObject);
+        // Bullet asks again on every step for every two boxes that overlap, most of them in a
+        // crowd, so the layers that the objects came in with answer first, without reaching for
+        // their colliders.
+        if (!_state.LayersMayMeet(objectA.getUserIndex2(), objectB.getUserIndex2()))
+            return false;
+        return _state.MayMeet(ObjectInfo::Of(objectA), ObjectInfo::Of(objectB));
     }
 
 private:
@@ -368,6 +374,7 @@ void PhysicsWorld::State::Readd(PhysicsBody& body) {
         return;
     // Joints stay: the body is back before anything steps.
     world.removeRigidBody(body.body.get());
+    body.body->setUserIndex2(FilterWord(body.appliedLayer, false));
     world.addRigidBody(body.body.get());
 }
 
@@ -595,6 +602,7 @@ void PhysicsWorld::State::PlaceInWorld(PhysicsShape& shape, bool inWorld) {
         return;
     shape.inWorld = inWorld;
     if (inWorld) {
+        shape.object->setUserIndex2(FilterWord(shape.appliedLayer, shape.key.trigger));
         world.addCollisionObject(shape.object.get());
         world.updateSingleAabb(shape.object.get());
     } else {
@@ -612,10 +620,12 @@ void PhysicsWorld::State::PlaceInWorld(PhysicsBody& body, bool inWorld) {
                 joint->constraint.reset();
             }
     body.inWorld = inWorld;
-    if (inWorld)
+    if (inWorld) {
+        body.body->setUserIndex2(FilterWord(body.appliedLayer, false));
         world.addRigidBody(body.body.get());
-    else
+    } else {
         world.removeRigidBody(body.body.get());
+    }
 }
 
 void PhysicsWorld::State::RemoveShape(PhysicsShape& shape) {

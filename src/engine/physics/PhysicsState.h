@@ -160,6 +160,20 @@ struct PhysicsWorld::State {
     /// Whether objects of these two infos may meet at all.
     bool MayMeet(const Detail::ObjectInfo& a, const Detail::ObjectInfo& b) const;
     bool LayersMeet(int a, int b) const { return (ignored[a] >> b & 1) == 0; }
+    /// What a Bullet object keeps of its layer as it goes into the world, for the pair filter:
+    /// the layer, whether it is a trigger, and a bit that says the word is set.
+    static int FilterWord(int layer, bool trigger) {
+        return layer < 0 ? 0 : (layer & 31) | (trigger ? 32 : 0) | 64;
+    }
+    /// False when the two words say that the objects never meet; true when they may, or when
+    /// either word is not set.
+    bool LayersMayMeet(int a, int b) const {
+        if ((a & b & 64) == 0)
+            return true;
+        if (!LayersMeet(a & 31, b & 31))
+            return false;
+        return (a & b & 32) == 0 || (ignoredTriggers[size_t(a & 31)] >> (b & 31) & 1) == 0;
+    }
     /// Puts every object back into the broadphase, so that pairs are filtered anew.
     void Refilter();
 

@@ -6,9 +6,9 @@
 #include "backend/Server.h"
 #include "engine/base/Files.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <chrono>
+#include <gtest/gtest.h>
 
 using namespace Vorlan;
 

@@ -174,6 +174,34 @@ TEST_F(SocialBackendTest, ACreatedClanIsThePlayersAndARefusedOneIsAFailure) {
     EXPECT_FALSE(clans->PlayerClan());
 }
 
+TEST_F(SocialBackendTest, TheClanCacheFetchesAClanOnceAndThenAnswersAtOnce) {
+    Become("device-alice");
+    ASSERT_FALSE(Answer([&](auto ok, auto failed) {
+        clans->CreateClan("Crumbs", "We bake", "badge-1", ok, failed);
+    }));
+    const std::string clanID = clans->PlayerClan()->ClanID();
+
+    Social::ClanCache cache;
+    std::optional<VorlanClan> found;
+    const auto lookUp = [&] {
+        found.reset();
+        return cache.GetClanFromCache(
+            clanID, {&owner, [&](const VorlanClan& clan) { found = clan; }}, nullptr);
+    };
+    EXPECT_FALSE(lookUp()) << "an unknown clan is fetched";
+    ASSERT_TRUE(RunUntil([&] { return found.has_value(); }));
+    EXPECT_EQ(found->ClanName(), "Crumbs");
+    EXPECT_EQ(found->ChannelID(), "clanchat-" + clanID);
+    EXPECT_TRUE(lookUp()) << "a known clan answers at once";
+    EXPECT_TRUE(found);
+
+    std::optional<VorlanError> error;
+    EXPECT_FALSE(cache.GetClanFromCache("NOSUCHCLAN", nullptr,
+                                        {&owner, [&](const VorlanError& e) { error = e; }}));
+    ASSERT_TRUE(RunUntil([&] { return error.has_value(); }));
+    EXPECT_TRUE(error->PlayFabErrorCode) << "a failed read carries the backend's code";
+}
+
 TEST_F(SocialBackendTest, ARefusedLeaveKeepsTheClan) {
     Become("device-alice");
     clans->SetClanForLocalPlayer(VorlanClan("NOSUCHCLAN", "Ghosts", ""));

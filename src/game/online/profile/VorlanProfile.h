@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Vorlan {
@@ -19,6 +20,20 @@ namespace Vorlan {
 /// America, and nothing moves them.
 enum class CountryCode { US = 235 };
 enum class ContinentCode { NA = 4 };
+
+/// The codes as the backend reads them.
+constexpr std::string_view ToString(CountryCode code) {
+    switch (code) {
+    case CountryCode::US: return "US";
+    }
+    return "";
+}
+constexpr std::string_view ToString(ContinentCode code) {
+    switch (code) {
+    case ContinentCode::NA: return "NA";
+    }
+    return "";
+}
 
 /// The public face of one player, as every screen shows it: ids, name, avatar, level and
 /// equipment, and what the local player's friend lists and clan say of them. Built from the

@@ -3,6 +3,7 @@
 #include "game/core/Service.h"
 #include "game/core/player/ClientPlayerInfo.h"
 #include "game/online/BackendCalls.h"
+#include "game/online/ProfileService.h"
 #include "game/social/messaging/MessagingService.h"
 
 #include "engine/base/Log.h"
@@ -20,11 +21,18 @@ void RefreshChannels() {
         messaging->RefreshChannels();
 }
 
-/// The player's place, for the backend to suggest nearby clans. The codes are left to the
-/// backend until profiles carry them.
+/// The player's place from the local profile, for the backend to suggest nearby clans.
 Json PlaceArguments() {
-    return {
-        {"continentCode", ""}, {"countryCode", ""}, {"language", Localization::CurrentLanguage()}};
+    CountryCode country = CountryCode::US;
+    ContinentCode continent = ContinentCode::NA;
+    if (const Ref<ProfileService> profiles = Service<ProfileService>::Get())
+        if (const VorlanProfilePtr& profile = profiles->LocalProfile()) {
+            country = profile->CountryCode();
+            continent = profile->ContinentCode();
+        }
+    return {{"continentCode", std::string(ToString(continent))},
+            {"countryCode", std::string(ToString(country))},
+            {"language", Localization::CurrentLanguage()}};
 }
 
 } // namespace
@@ -62,11 +70,11 @@ void ClansService::CreateClan(const std::string& clanName, const std::string& de
         {this,
          [this, clanName, description, badgeID, onSuccess](const VorlanServerResponse& reply) {
              const VorlanClan clan(reply.Data().value_or(""), clanName, description, badgeID, 1);
-             _clanCache[clan.ClanID()] = clan;
+             _clanCache.Keep(clan);
              SetClanForLocalPlayer(clan);
              onSuccess();
          }},
-        onFailure, {.logTiming = true});
+        onFailure, {.logTiming = true, .logResult = true});
 }
 
 void ClansService::JoinClan(const std::string& clanID, Callback<> onSuccess, OnFailure onFailure) {
@@ -74,7 +82,7 @@ void ClansService::JoinClan(const std::string& clanID, Callback<> onSuccess, OnF
         "JoinClan", {{"clanID", clanID}}, "AzureRequest: JoinClan",
         {this,
          [this, clanID, onSuccess, onFailure](const VorlanServerResponse&) {
-             GetClanFromCache(
+             _clanCache.GetClanFromCache(
                  clanID,
                  {this,
                   [this, onSuccess](const VorlanClan& clan) {
@@ -86,7 +94,7 @@ void ClansService::JoinClan(const std::string& clanID, Callback<> onSuccess, OnF
                       onFailure(VorlanError(VorlanErrorCode::Unknown));
                   }});
          }},
-        onFailure, {.logTiming = true});
+        onFailure, {.logTiming = true, .logResult = true});
 }
 
 void ClansService::LeaveClan(Callback<> onSuccess, OnFailure onFailure) {
@@ -101,7 +109,7 @@ void ClansService::LeaveClan(Callback<> onSuccess, OnFailure onFailure) {
                                           LeftClan();
                                           onSuccess();
                                       }},
-                                     onFailure, {.logTiming = true});
+                                     onFailure, {.logTiming = true, .logResult = true});
 }
 
 void ClansService::LeftClan() { _playerClan.reset(); }
@@ -122,7 +130,7 @@ void ClansService::GetSuggestedClans(Callback<const std::vector<VorlanClan>&> on
              // The suggestions know a clan's description and badge, which its group record
              // lacks: keep them for when the player joins one.
              for (const VorlanClan& clan : *clans)
-                 _clanCache[clan.ClanID()] = clan;
+                 _clanCache.Keep(clan);
              onSuccess(*clans);
          }},
         {this, [onFailure](const VorlanError& error) {
@@ -147,11 +155,11 @@ void ClansService::FindClanOfLocalPlayer(Callback<> onDone) {
                                  onDone();
                                  return;
                              }
-                             ReadClan(groups->Items()[0],
-                                      {this, [this, onDone](const VorlanClan& clan) {
-                                           SetClanForLocalPlayer(clan);
-                                           onDone();
-                                       }});
+                             _clanCache.ReadClan(groups->Items()[0],
+                                                 {this, [this, onDone](const VorlanClan& clan) {
+                                                      SetClanForLocalPlayer(clan);
+                                                      onDone();
+                                                  }});
                          }},
                         {this, [onDone](const PlayFab::Error&) { onDone(); }});
 }
@@ -202,34 +210,6 @@ void ClansService::GetClanGroupData(const std::string& clanID, Callback<const Js
              onComplete(result);
          }},
         onFailure);
-}
-
-bool ClansService::GetClanFromCache(const std::string& clanID,
-                                    Callback<const VorlanClan&> onSuccess, OnFailure onFailure) {
-    if (const auto found = _clanCache.find(clanID); found != _clanCache.end()) {
-        onSuccess(found->second);
-        return true;
-    }
-    BackendCalls::CallPlayFab(
-        "Group/GetGroup", {{"Group", {{"Id", clanID}, {"Type", "group"}}}},
-        "PlayfabRequest: GetGroup",
-        {this, [this, onSuccess](const Json& group) { ReadClan(group, onSuccess); }},
-        {this, [onFailure](const PlayFab::Error& error) { onFailure(VorlanError(error)); }});
-    return false;
-}
-
-void ClansService::ReadClan(const Json& group, Callback<const VorlanClan&> onRead) {
-    const VorlanClan bare = VorlanClan::FromGroup(group);
-    const auto keep = [this, onRead](const VorlanClan& clan) {
-        _clanCache[clan.ClanID()] = clan;
-        onRead(clan);
-    };
-    BackendCalls::CallPlayFab(
-        "Client/GetSharedGroupData", {{"SharedGroupId", bare.ClanID()}},
-        "PlayfabRequest: GetSharedGroupData",
-        {this,
-         [group, keep](const Json& result) { keep(VorlanClan::FromGroup(group, result["Data"])); }},
-        {this, [bare, keep](const PlayFab::Error&) { keep(bare); }});
 }
 
 } // namespace Vorlan::Social

@@ -2,9 +2,8 @@
 
 #include "game/online/PipelineClans.h"
 #include "game/online/VorlanError.h"
+#include "game/social/clans/ClanCache.h"
 #include "game/social/clans/VorlanClan.h"
-
-#include <map>
 
 namespace Vorlan::Social {
 
@@ -46,20 +45,15 @@ public:
     void GetClanGroupData(const std::string& clanID, Callback<const Json&> onComplete,
                           OnGroupFailure onFailure);
 
-    /// True when the clan was known (and `onSuccess` ran at once); false while it is fetched.
-    bool GetClanFromCache(const std::string& clanID, Callback<const VorlanClan&> onSuccess,
-                          OnFailure onFailure);
+    Social::ClanCache& GetClanCache() { return _clanCache; }
 
 private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
     void LeftClan();
-    /// Builds the clan of a group record with the description and badge of its shared data, or
-    /// from the bare record when that cannot be read, and keeps it.
-    void ReadClan(const Json& group, Callback<const VorlanClan&> onRead);
 
-    std::map<std::string, VorlanClan> _clanCache;
+    Social::ClanCache _clanCache;
     std::optional<VorlanClan> _playerClan;
 };
 

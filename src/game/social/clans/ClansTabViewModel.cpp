@@ -48,7 +48,7 @@ void ClansTabViewModel::ChooseScreen() {
         OpenFindClans();
         return;
     }
-    clans->GetClanFromCache(
+    clans->GetClanCache().GetClanFromCache(
         clans->PlayerClan()->ClanID(), {this, &ClansTabViewModel::OpenClanChat},
         {this, [](const ErrorCodes::VorlanError&) {
              if (const Ref<UIService> ui = Service<UIService>::Get())

@@ -133,6 +133,11 @@ TEST_F(SocialBackendTest, ARetractedOrDeclinedInviteEndsTheRelationAtOnce) {
     EXPECT_FALSE(received->HasFriendData());
     EXPECT_FALSE(RefreshFriends());
     EXPECT_EQ(friends->UnconfirmedFriendCount(), 0);
+
+    // A second decline is refused by the backend and told to the caller alone.
+    EXPECT_TRUE(
+        Answer([&](auto ok, auto failed) { friends->RejectFriendRequest(aliceID, ok, failed); }));
+    EXPECT_FALSE(log.Contains("Opps Something went wrong"));
 }
 
 TEST_F(SocialBackendTest, ACreatedClanIsThePlayersAndARefusedOneIsAFailure) {
@@ -148,6 +153,8 @@ TEST_F(SocialBackendTest, ACreatedClanIsThePlayersAndARefusedOneIsAFailure) {
     const std::optional<VorlanError> second =
         Answer([&](auto ok, auto failed) { clans->CreateClan("Loaves", "", "", ok, failed); });
     EXPECT_TRUE(second) << "a player in a clan cannot found another";
+    EXPECT_TRUE(log.Contains("Result: ")) << "the function's result is logged";
+    EXPECT_FALSE(log.Contains("Opps Something went wrong")) << "a refusal is the caller's to tell";
     EXPECT_EQ(clans->PlayerClan()->ClanID(), crumbs.ClanID());
 
     Become("device-bob");

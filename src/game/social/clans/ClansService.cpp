@@ -74,7 +74,7 @@ void ClansService::CreateClan(const std::string& clanName, const std::string& de
              SetClanForLocalPlayer(clan);
              onSuccess();
          }},
-        onFailure, {.logTiming = true, .logResult = true});
+        onFailure, {.logTiming = true, .logResult = true, .logRefusal = false});
 }
 
 void ClansService::JoinClan(const std::string& clanID, Callback<> onSuccess, OnFailure onFailure) {
@@ -94,7 +94,7 @@ void ClansService::JoinClan(const std::string& clanID, Callback<> onSuccess, OnF
                       onFailure(VorlanError(VorlanErrorCode::Unknown));
                   }});
          }},
-        onFailure, {.logTiming = true, .logResult = true});
+        onFailure, {.logTiming = true, .logResult = true, .logRefusal = false});
 }
 
 void ClansService::LeaveClan(Callback<> onSuccess, OnFailure onFailure) {
@@ -102,14 +102,14 @@ void ClansService::LeaveClan(Callback<> onSuccess, OnFailure onFailure) {
         onFailure(VorlanError(VorlanErrorCode::Unknown, "The player has no clan"));
         return;
     }
-    BackendCalls::CallServerFunction("LeaveClan", {{"clanID", _playerClan->ClanID()}},
-                                     "AzureRequest: LeaveClan",
-                                     {this,
-                                      [this, onSuccess](const VorlanServerResponse&) {
-                                          LeftClan();
-                                          onSuccess();
-                                      }},
-                                     onFailure, {.logTiming = true, .logResult = true});
+    BackendCalls::CallServerFunction(
+        "LeaveClan", {{"clanID", _playerClan->ClanID()}}, "AzureRequest: LeaveClan",
+        {this,
+         [this, onSuccess](const VorlanServerResponse&) {
+             LeftClan();
+             onSuccess();
+         }},
+        onFailure, {.logTiming = true, .logResult = true, .logRefusal = false});
 }
 
 void ClansService::LeftClan() { _playerClan.reset(); }
@@ -133,10 +133,12 @@ void ClansService::GetSuggestedClans(Callback<const std::vector<VorlanClan>&> on
                  _clanCache.Keep(clan);
              onSuccess(*clans);
          }},
-        {this, [onFailure](const VorlanError& error) {
+        {this,
+         [onFailure](const VorlanError& error) {
              Log::Error("response ERROR = {}", error.ToString());
              onFailure(error);
-         }});
+         }},
+        {.logRefusal = false});
 }
 
 void ClansService::SetClanForLocalPlayer(const VorlanClan& clan) {

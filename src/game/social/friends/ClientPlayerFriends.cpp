@@ -248,10 +248,11 @@ void ClientPlayerFriends::CallFriendFunction(std::string_view function,
                                              std::string_view requestName,
                                              const std::string& friendID, Callback<> onDone,
                                              OnFailure onFailure) {
-    BackendCalls::CallServerFunction(
-        function, {{"friendPlayFabId", friendID}},
-        "PlayfabRequest: ExecuteCloudScriptRequest(" + std::string(requestName) + ")",
-        {this, [onDone](const VorlanServerResponse&) { onDone(); }}, onFailure);
+    BackendCalls::CallServerFunction(function, {{"friendPlayFabId", friendID}},
+                                     "PlayfabRequest: ExecuteCloudScriptRequest(" +
+                                         std::string(requestName) + ")",
+                                     {this, [onDone](const VorlanServerResponse&) { onDone(); }},
+                                     onFailure, {.logRefusal = false});
 }
 
 void ClientPlayerFriends::SendFriendRequest(const std::string& friendID, Callback<> onSuccess,

@@ -1,5 +1,5 @@
 #include "BackendFixture.h"
-#include "support/JsonTree.h"
+#include "support/DamagedJson.h"
 
 #include "backend/PlayFabCalls.h"
 #include "backend/ServerFunctions.h"
@@ -18,43 +18,11 @@
 
 using namespace ClientServerShared;
 using Vorlan::Json;
+using Vorlan::Testing::EachDamagedValue;
+using Vorlan::Testing::Truncations;
+using Vorlan::Testing::WrongValues;
 
 namespace {
-
-/// Values of every kind, and numbers that no field can hold.
-std::vector<Json> WrongValues() {
-    return {Json(),         Json(true),
-            Json(-1),       Json(1e300),
-            Json(-1e300),   Json(int64_t(1) << 40),
-            Json(""),       Json("x"),
-            Json::Array(),  Json::Array({1, "a"}),
-            Json::Object(), Json{{"a", 1}}};
-}
-
-/// Calls `visit` with a copy of `json` in which one value, somewhere down its tree, is replaced
-/// by each of the wrong values in turn.
-void EachDamagedValue(const Json& json, const std::function<void(const Json&)>& visit) {
-    Json copy = json;
-    auto damage = [&](Json& value) {
-        const Json kept = value;
-        for (const Json& wrong : WrongValues()) {
-            value = wrong;
-            visit(copy);
-        }
-        value = kept;
-        return false;
-    };
-    Vorlan::Testing::VisitTree(copy, damage);
-}
-
-/// Each start of the text, cut at a few dozen places.
-std::vector<std::string> Truncations(const std::string& text) {
-    std::vector<std::string> cuts;
-    const size_t step = std::max<size_t>(1, text.size() / 40);
-    for (size_t length = 0; length < text.size(); length += step)
-        cuts.push_back(text.substr(0, length));
-    return cuts;
-}
 
 struct RecordReader {
     const char* name;
@@ -80,6 +48,16 @@ std::string EntitySample() {
     return data.ToJson();
 }
 
+/// Player data as a player's who has read mail and chat and seen the one-off tutorials.
+std::string PlayerDataSample() {
+    PlayerData data;
+    data.TitleDataVersion = "1.0.0";
+    data.ReadMailMessages = {"mail-1", "mail-2"};
+    data.ReadChatMessages = {{"friend-a-b", 12}, {"clan-c", 3}};
+    data.TutorialProgress = {"DailyRewardsTutorial"};
+    return data.ConvertToJson();
+}
+
 std::vector<RecordReader> Readers() {
     const std::optional<std::string> titleData = Vorlan::Files::Read(
         Vorlan::Files::ContentDirectory() + "/config/LocalVorlanTitleData.json");
@@ -94,7 +72,7 @@ std::vector<RecordReader> Readers() {
         {"store record", [](const std::string& text) { StoreData::FromJson(text); },
          Json::Parse(EntitySample())["PlayerStoreData"].Dump()},
         {"player data", [](const std::string& text) { PlayerData::CreateFromJson(text); },
-         PlayerData().ConvertToJson()},
+         PlayerDataSample()},
         {"read-only player data",
          [](const std::string& text) { ReadOnlyPlayerData::CreateFromJson(text); },
          ReadOnlyPlayerData().ConvertToJson()},

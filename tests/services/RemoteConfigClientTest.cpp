@@ -1,4 +1,5 @@
 #include "HttpFixture.h"
+#include "support/DamagedJson.h"
 
 #include "services/http/HttpClient.h"
 #include "services/remoteconfig/RemoteConfigClient.h"
@@ -105,6 +106,33 @@ TEST_F(RemoteConfigClientTest, AKeptFileThatDoesNotReadIsFetchedAnew) {
     RemoteConfig::Client client(http, Settings());
     EXPECT_EQ(Fetch(client).state, State::Update);
     EXPECT_EQ(Requests(), 1u);
+}
+
+// A kept file whose fetch is old and whose slowing down is over, cut short, with values of the
+// wrong kind or with times that no service gave: each start asks the service again.
+TEST_F(RemoteConfigClientTest, AKeptFileCutShortOrDamagedIsReadOrFetchedAnewButNeverHoldsUsBack) {
+    const Json kept = {{"etag", "\"v1\""},
+                       {"entries", {{"ShowAds", "false"}}},
+                       {"fetchTime", "2026-04-30T23:00:00Z"},
+                       {"throttledUntil", "2026-05-01T11:59:00Z"}};
+    std::vector<std::string> files = Testing::Truncations(kept.Dump());
+    Testing::EachDamagedValue(kept, [&](const Json& damaged) { files.push_back(damaged.Dump()); });
+    for (const char* time : {"9999-12-31T23:59:59Z", "2026-05-02T12:00:01Z"}) {
+        Json far = kept;
+        far.Set("throttledUntil", time);
+        files.push_back(far.Dump());
+        far.Set("fetchTime", time);
+        files.push_back(far.Dump());
+    }
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        Files::Write(data.Path() + "/remote-config.json", file);
+        const size_t asked = Requests();
+        RemoteConfig::Client client(http, Settings());
+        const State state = Fetch(client).state;
+        EXPECT_TRUE(state == State::Update || state == State::NoChange) << int(state);
+        EXPECT_EQ(Requests(), asked + 1);
+    }
 }
 
 } // namespace

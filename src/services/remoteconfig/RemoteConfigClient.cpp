@@ -14,6 +14,8 @@ namespace {
 
 /// How long a service that asks us to slow down is left alone when it does not say.
 constexpr double cThrottleSeconds = 60;
+/// The longest that we leave the service alone, whatever it asks.
+constexpr double cLongestThrottleSeconds = 12 * 3600;
 
 } // namespace
 
@@ -38,6 +40,13 @@ void Client::LoadCache() {
             read.fetchTime = DateTime::Parse(cache["fetchTime"].AsString());
         if (cache["throttledUntil"].IsString())
             read.throttledUntil = DateTime::Parse(cache["throttledUntil"].AsString());
+        // No answer of the service holds us back that long: the file is not the one we wrote.
+        if (read.throttledUntil &&
+            *read.throttledUntil > Clock::UtcNow() + TimeSpan::Seconds(cLongestThrottleSeconds)) {
+            Log::Error("[RemoteConfig] The kept wait until {} is too long, fetching anew",
+                       read.throttledUntil->ToString());
+            read.throttledUntil.reset();
+        }
         _cache = std::move(read);
     } catch (const JsonError& error) {
         Log::Error("[RemoteConfig] The kept entries are not read, fetching anew: {}", error.what());
@@ -102,7 +111,7 @@ FetchResult Client::Answer(const std::string& body, int status, std::string_view
     FetchResult result;
     if (status == 429) {
         const double wait = std::clamp(Strings::ParseDouble(retryAfter).value_or(cThrottleSeconds),
-                                       1.0, 12 * 3600.0);
+                                       1.0, cLongestThrottleSeconds);
         _cache.throttledUntil = now + TimeSpan::Seconds(wait);
         SaveCache();
         result.state = FetchResult::State::Throttled;

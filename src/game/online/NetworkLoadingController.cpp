@@ -80,11 +80,15 @@ void NetworkLoadingController::Login() {
         {this, &NetworkLoadingController::OnLoginSuccess},
         {this, [this](const PlayFab::Error& error) {
              Log::Error("Error logging into playfab: {}", error.GenerateErrorReport());
-             if (!HasConnectivity())
-                 return NewPlayerStep();
-             Log::Error("Failed playfab login!, retrying in 5 seconds..");
-             _retryLoginAt = Time::Now() + cLoginRetrySeconds;
+             OnLoginFailed();
          }});
+}
+
+void NetworkLoadingController::OnLoginFailed() {
+    if (!HasConnectivity())
+        return NewPlayerStep();
+    Log::Error("Failed playfab login!, retrying in 5 seconds..");
+    _retryLoginAt = Time::Now() + cLoginRetrySeconds;
 }
 
 void NetworkLoadingController::Update() {
@@ -99,6 +103,11 @@ void NetworkLoadingController::Update() {
 }
 
 void NetworkLoadingController::OnLoginSuccess(const Json& result) {
+    // An answer that opens no session has logged nobody in, whatever its status said.
+    if (!result["SessionTicket"].IsString() || !result["PlayFabId"].IsString()) {
+        Log::Error("Error logging into playfab: the answer holds no session");
+        return OnLoginFailed();
+    }
     _newPlayfabAccount = result["NewlyCreated"].IsBool() && result["NewlyCreated"].AsBool();
     Log::Filtered("Network", "Successfully logged into playfab as {} user",
                   _newPlayfabAccount ? "NEW" : "EXISTING");

@@ -39,6 +39,8 @@ private:
 
     void Login();
     void OnLoginSuccess(const Json& result);
+    /// Retries the login while there is a connection, and otherwise goes on logged out.
+    void OnLoginFailed();
     void NewPlayerStep();
     void SyncEntity();
     void ProcessEntityProfile(const Json& profile);

@@ -1,5 +1,6 @@
 #include "OnlineFixture.h"
 #include "services/HttpFixture.h"
+#include "support/JsonTree.h"
 
 #include "game/core/network/NetworkService.h"
 #include "game/core/player/ClientPlayerInfo.h"
@@ -16,7 +17,9 @@
 namespace Vorlan::Testing {
 namespace {
 
-enum class Fault { Fails, Hangs, Rubbish };
+/// `Retyped`: the backend's own answer, with every value in its data of another kind.
+/// `Reshaped`: the same, with every list an object and every object below the data a list.
+enum class Fault { Fails, Hangs, Rubbish, Retyped, Reshaped };
 
 struct Case {
     std::string path; ///< Of the request that goes wrong.
@@ -65,6 +68,8 @@ protected:
                 r.set_content(R"({"code": 200, "status": "OK", "data": {"Profile": 7,)",
                               "application/json");
                 return;
+            case Fault::Retyped:
+            case Fault::Reshaped: break;
             }
         }
         httplib::Client client(backend);
@@ -74,10 +79,39 @@ protected:
                 headers.emplace(name, value);
         if (const auto answer = client.Post(q.path, headers, q.body, "application/json")) {
             r.status = answer->status;
-            r.set_content(answer->body, "application/json");
+            const bool damaged = faulty && q.path == GetParam().path && answer->status == 200;
+            r.set_content(damaged ? Damaged(answer->body, GetParam().fault) : answer->body,
+                          "application/json");
         } else {
             r.status = 502;
         }
+    }
+
+    static std::string Damaged(const std::string& body, Fault fault) {
+        Json answer = Json::Parse(body);
+        Json* data = answer.Find("data");
+        if (!data)
+            return body;
+        auto change = [fault](Json& value) {
+            if (fault == Fault::Reshaped) {
+                if (value.IsArray())
+                    value = Json{{"a", 1}};
+                else if (value.IsObject())
+                    value = Json::Array({1, "a"});
+                else
+                    return false;
+                return true;
+            }
+            if (value.IsNumber())
+                value = "12";
+            else if (value.IsString())
+                value = 7;
+            else if (value.IsBool())
+                value = 1;
+            return false;
+        };
+        VisitTree(*data, change);
+        return answer.Dump();
     }
 
     ClientPlayerInfo& Player() { return *Service<ProfileService>::Get()->GetClientPlayerInfo(); }
@@ -92,13 +126,17 @@ TEST_P(PipelineFaultsTest, TheChainEndsAndKeepsTheLocalProgress) {
     std::optional<bool> result;
     Service<OnlineConnection>::Get()->ConnectToRemoteServices(
         {&owner, [&](bool ok) { result = ok; }});
-    if (GetParam().path == "/Client/LoginWithAndroidDeviceID") {
-        // The login goes on retrying for as long as it is not answered.
+    // A reshaped login still holds its session, in texts at the top, and logs in.
+    if (GetParam().path == "/Client/LoginWithAndroidDeviceID" &&
+        GetParam().fault != Fault::Reshaped) {
+        // The login goes on retrying for as long as it opens no session.
         EXPECT_FALSE(RunUntil([&] { return result.has_value(); }, 4000));
         EXPECT_TRUE(log.Contains("Failed playfab login!, retrying in 5 seconds.."));
         faulty = false;
     }
     ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, 20000));
+    for (const Log::Line& line : log.Lines())
+        EXPECT_NE(line.filter, Log::ExceptionFilter) << line.text;
     EXPECT_TRUE(*result);
     EXPECT_TRUE(Service<OnlineConnection>::Get()->IsLoggedIn());
     // Whatever the backend said, the progress made here stays.
@@ -113,7 +151,8 @@ std::vector<Case> AllCases() {
          {"/Client/LoginWithAndroidDeviceID", "/Client/UpdateUserTitleDisplayName",
           "/CloudScript/ExecuteFunction", "/Profile/GetProfile", "/Object/SetObjects",
           "/Client/GetCatalogItems", "/Client/GetTitleData"})
-        for (Fault fault : {Fault::Fails, Fault::Hangs, Fault::Rubbish})
+        for (Fault fault :
+             {Fault::Fails, Fault::Hangs, Fault::Rubbish, Fault::Retyped, Fault::Reshaped})
             cases.push_back({path, fault});
     return cases;
 }
@@ -121,7 +160,8 @@ std::vector<Case> AllCases() {
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
     std::string name = info.param.path.substr(1);
     std::erase(name, '/');
-    static constexpr std::array<const char*, 3> faults = {"Fails", "Hangs", "Rubbish"};
+    static constexpr std::array<const char*, 5> faults = {"Fails", "Hangs", "Rubbish", "Retyped",
+                                                          "Reshaped"};
     return name + faults[size_t(info.param.fault)];
 }
 

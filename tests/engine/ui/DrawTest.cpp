@@ -9,8 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "support/KeepPicture.h"
 
-#include <cstdlib>
 #include <fmt/core.h>
 
 namespace Vorlan::Testing {
@@ -60,16 +60,7 @@ protected:
         return count;
     }
 
-    /// Writes the picture where a developer can look at it, under a name of this run's own.
-    /// Writes the picture into $VORLAN_PICTURES when that names a folder, so it can be looked at.
-    void Keep(const std::string& name) const {
-        const char* folder = std::getenv("VORLAN_PICTURES");
-        if (!folder)
-            return;
-        const std::string file = fmt::format("{}/{}.png", folder, name);
-        WritePng(file, 540, 960, pixels);
-        std::printf("The picture is at %s\n", file.c_str());
-    }
+    void Keep(const std::string& name) const { KeepPicture(name, 540, 960, pixels); }
 
     std::vector<uint8_t> pixels;
 };

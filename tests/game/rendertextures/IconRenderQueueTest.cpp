@@ -2,6 +2,7 @@
 #include "engine/render/Picture.h"
 #include "game/shell/rendertextures/CatalogIcons.h"
 #include "game/support/PictureFixture.h"
+#include "support/KeepPicture.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -9,9 +10,7 @@ namespace {
 class IconRenderQueueTest : public PictureFixture {
 protected:
     static void Save(const Vorlan::Picture& picture, const std::string& name) {
-        if (const char* folder = std::getenv("VORLAN_PICTURES"))
-            WritePng(std::string(folder) + "/" + name + ".png", picture.width, picture.height,
-                     picture.rgba);
+        KeepPicture(name, picture.width, picture.height, picture.rgba);
     }
 
     /// The share of the picture's pixels that something was drawn on.

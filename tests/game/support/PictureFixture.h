@@ -7,8 +7,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/support/GameFixture.h"
 #include "game/ui/UIService.h"
-
-#include <cstdlib>
+#include "support/KeepPicture.h"
 
 namespace Vorlan::Testing {
 
@@ -28,9 +27,7 @@ protected:
     void Picture(const std::string& name) {
         engine->Draw();
         pixels = Renderer::Get().ReadPixels();
-        if (const char* folder = std::getenv("VORLAN_PICTURES"))
-            WritePng(std::string(folder) + "/" + name + ".png", int(display.Size().x),
-                     int(display.Size().y), pixels);
+        KeepPicture(name, int(display.Size().x), int(display.Size().y), pixels);
     }
 
     /// Taps an object of the main canvas at its centre, as a finger does, and lets the game run

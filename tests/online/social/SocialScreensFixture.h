@@ -8,6 +8,7 @@
 #include "engine/platform/HiddenDisplay.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UISystem.h"
+#include "support/KeepPicture.h"
 
 #include <cstdlib>
 
@@ -24,9 +25,8 @@ protected:
     /// Writes a picture of the screen when VORLAN_PICTURES names a folder.
     void Picture(const std::string& name) {
         engine->Draw();
-        if (const char* folder = std::getenv("VORLAN_PICTURES"))
-            WritePng(std::string(folder) + "/" + name + ".png", 540, 960,
-                     Renderer::Get().ReadPixels());
+        if (std::getenv("VORLAN_PICTURES"))
+            KeepPicture(name, 540, 960, Renderer::Get().ReadPixels());
     }
 
     bool GoOnline() {

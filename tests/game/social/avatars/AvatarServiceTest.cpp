@@ -10,6 +10,7 @@
 #include "game/ui/UIService.h"
 #include "game/ui/ViewStack.h"
 #include "services/ServiceHub.h"
+#include "support/KeepPicture.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -49,9 +50,7 @@ protected:
     }
 
     static void Save(const Vorlan::Picture& picture, const std::string& name) {
-        if (const char* folder = std::getenv("VORLAN_PICTURES"))
-            WritePng(std::string(folder) + "/" + name + ".png", picture.width, picture.height,
-                     picture.rgba);
+        KeepPicture(name, picture.width, picture.height, picture.rgba);
     }
 
     static uint8_t AlphaAt(const Vorlan::Picture& picture, float x, float y) {

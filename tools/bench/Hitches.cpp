@@ -11,10 +11,11 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <vector>
+
+#include <time.h>
 
 namespace Vorlan::Bench {
 namespace {
@@ -24,11 +25,14 @@ constexpr double VisibleMilliseconds = 1000.0 / 60;
 /// Frames watched after each action: what it sets going, such as a station rising, shows there.
 constexpr int FramesAfter = 20;
 
-double Milliseconds(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
+/// By the wall clock, or by the main thread's own time, which a busy machine does not stretch
+/// but which misses what the frame waits for.
+double Milliseconds(clockid_t clock, const std::function<void()>& work) {
+    timespec start{}, end{};
+    clock_gettime(clock, &start);
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
+    clock_gettime(clock, &end);
+    return double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
 }
 
 /// The shown button `name` under an object named `parent`.
@@ -52,12 +56,12 @@ constexpr std::array<const char*, ActionCount> ActionNames = {"building a statio
                                                               "opening a screen"};
 
 /// Plays a fresh game through every action, each frame drawn or not.
-std::array<Worst, ActionCount> Play(bool draw) {
+std::array<Worst, ActionCount> Play(bool draw, clockid_t clock) {
     BenchWorld::Release();
     BenchWorld& world = BenchWorld::Require(BenchWorld::Kind::NewStore);
     std::vector<double> recent;
     const auto frame = [&] {
-        const double took = Milliseconds([&] { world.Frame(draw); });
+        const double took = Milliseconds(clock, [&] { world.Frame(draw); });
         recent.push_back(took);
         return took;
     };
@@ -70,7 +74,7 @@ std::array<Worst, ActionCount> Play(bool draw) {
         std::vector<double> before(recent.end() - 15, recent.end());
         std::nth_element(before.begin(), before.begin() + 7, before.end());
         const double usual = before[7];
-        double longest = Milliseconds(act) + frame();
+        double longest = Milliseconds(clock, act) + frame();
         for (int i = 1; i < FramesAfter; ++i)
             longest = std::max(longest, frame());
         if (longest - usual > worst[kind].over)
@@ -93,17 +97,23 @@ std::array<Worst, ActionCount> Play(bool draw) {
 } // namespace
 
 bool MeasureHitches() {
-    const std::array<Worst, ActionCount> logic = Play(false), drawn = Play(true);
+    const std::array<Worst, ActionCount> logic = Play(false, CLOCK_MONOTONIC),
+                                         logicCpu = Play(false, CLOCK_THREAD_CPUTIME_ID),
+                                         drawn = Play(true, CLOCK_MONOTONIC);
     bool smooth = true;
-    fmt::print("{:<20} {:>22}  {:>22}\n{:<20} {:>10} {:>11}  {:>10} {:>11}\n", "worst frame after",
-               "logic only", "drawn", "", "ms", "over usual", "ms", "over usual");
+    fmt::print("{:<20} {:>15} {:>15} {:>15}\n{:<20} {:>15} {:>15} {:>15}\n", "worst frame after",
+               "logic only", "its CPU time", "drawn", "", "ms, over usual", "ms, over usual",
+               "ms, over usual");
     for (int kind = 0; kind < ActionCount; ++kind) {
-        const bool visible = drawn[kind].over > VisibleMilliseconds;
-        smooth = smooth && !visible && logic[kind].over <= VisibleMilliseconds;
-        fmt::print("{:<20} {:>10.1f} {:>+11.1f}  {:>10.1f} {:>+11.1f}  {} / {}{}\n",
-                   ActionNames[size_t(kind)], logic[kind].frame, logic[kind].over,
-                   drawn[kind].frame, drawn[kind].over, logic[kind].where, drawn[kind].where,
-                   visible ? "  VISIBLE" : "");
+        const bool visible =
+            drawn[kind].over > VisibleMilliseconds || logic[kind].over > VisibleMilliseconds;
+        smooth = smooth && !visible;
+        const auto cell = [](const Worst& worst) {
+            return fmt::format("{:.1f}, {:+.1f}", worst.frame, worst.over);
+        };
+        fmt::print("{:<20} {:>15} {:>15} {:>15}  {} / {} / {}{}\n", ActionNames[size_t(kind)],
+                   cell(logic[kind]), cell(logicCpu[kind]), cell(drawn[kind]), logic[kind].where,
+                   logicCpu[kind].where, drawn[kind].where, visible ? "  VISIBLE" : "");
     }
     return smooth;
 }

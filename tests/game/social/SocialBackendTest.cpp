@@ -160,12 +160,12 @@ TEST_F(SocialBackendTest, ACreatedClanIsThePlayersAndARefusedOneIsAFailure) {
     Become("device-bob");
     std::vector<VorlanClan> suggested;
     bool got = false;
-    clans->GetSuggestedClans({&owner,
-                              [&](const std::vector<VorlanClan>& list) {
-                                  suggested = list;
-                                  got = true;
-                              }},
-                             nullptr);
+    clans->Suggestions().GetSuggestedClans({&owner,
+                                            [&](const std::vector<VorlanClan>& list) {
+                                                suggested = list;
+                                                got = true;
+                                            }},
+                                           nullptr);
     ASSERT_TRUE(RunUntil([&] { return got; }));
     ASSERT_EQ(suggested.size(), 1u);
     EXPECT_EQ(suggested[0].MemberCount(), 1);

@@ -3,11 +3,9 @@
 #include "game/core/Service.h"
 #include "game/core/player/ClientPlayerInfo.h"
 #include "game/online/BackendCalls.h"
-#include "game/online/ProfileService.h"
 #include "game/social/messaging/MessagingService.h"
 
 #include "engine/base/Log.h"
-#include "engine/ui/Localization.h"
 
 namespace Vorlan::Social {
 namespace {
@@ -19,20 +17,6 @@ using Messaging::MessagingService;
 void RefreshChannels() {
     if (const Ref<MessagingService> messaging = Service<MessagingService>::Get())
         messaging->RefreshChannels();
-}
-
-/// The player's place from the local profile, for the backend to suggest nearby clans.
-Json PlaceArguments() {
-    CountryCode country = CountryCode::US;
-    ContinentCode continent = ContinentCode::NA;
-    if (const Ref<ProfileService> profiles = Service<ProfileService>::Get())
-        if (const VorlanProfilePtr& profile = profiles->LocalProfile()) {
-            country = profile->CountryCode();
-            continent = profile->ContinentCode();
-        }
-    return {{"continentCode", std::string(ToString(continent))},
-            {"countryCode", std::string(ToString(country))},
-            {"language", Localization::CurrentLanguage()}};
 }
 
 } // namespace
@@ -61,7 +45,7 @@ void ClansService::OnStart() {
 void ClansService::CreateClan(const std::string& clanName, const std::string& description,
                               const std::string& badgeID, Callback<> onSuccess,
                               OnFailure onFailure) {
-    Json arguments = PlaceArguments();
+    Json arguments = SuggestedClans::PlaceArguments();
     arguments.Set("clanName", clanName);
     arguments.Set("description", description);
     arguments.Set("badgeID", badgeID);
@@ -113,33 +97,6 @@ void ClansService::LeaveClan(Callback<> onSuccess, OnFailure onFailure) {
 }
 
 void ClansService::LeftClan() { _playerClan.reset(); }
-
-void ClansService::GetSuggestedClans(Callback<const std::vector<VorlanClan>&> onSuccess,
-                                     OnFailure onFailure) {
-    BackendCalls::CallServerFunction(
-        "GetSuggestedClans", PlaceArguments(), "AzureRequest: GetSuggestedClans",
-        {this,
-         [this, onSuccess, onFailure](const VorlanServerResponse& reply) {
-             const std::optional<std::vector<VorlanClan>> clans =
-                 ProcessClanJSON(reply.Data().value_or(""));
-             if (!clans) {
-                 Log::Error("response ERROR = the suggested clans are not a list of clans");
-                 onFailure(VorlanError(VorlanErrorCode::NoSuggestedClansFound));
-                 return;
-             }
-             // The suggestions know a clan's description and badge, which its group record
-             // lacks: keep them for when the player joins one.
-             for (const VorlanClan& clan : *clans)
-                 _clanCache.Keep(clan);
-             onSuccess(*clans);
-         }},
-        {this,
-         [onFailure](const VorlanError& error) {
-             Log::Error("response ERROR = {}", error.ToString());
-             onFailure(error);
-         }},
-        {.logRefusal = false});
-}
 
 void ClansService::SetClanForLocalPlayer(const VorlanClan& clan) {
     _playerClan = clan;

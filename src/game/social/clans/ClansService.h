@@ -3,6 +3,7 @@
 #include "game/online/PipelineClans.h"
 #include "game/online/VorlanError.h"
 #include "game/social/clans/ClanCache.h"
+#include "game/social/clans/SuggestedClans.h"
 #include "game/social/clans/VorlanClan.h"
 
 namespace Vorlan::Social {
@@ -20,7 +21,6 @@ public:
     void JoinClan(const std::string& clanID, Callback<> onSuccess, OnFailure onFailure);
     /// Leaves the player's clan; a refused or failed leave keeps it.
     void LeaveClan(Callback<> onSuccess, OnFailure onFailure);
-    void GetSuggestedClans(Callback<const std::vector<VorlanClan>&> onSuccess, OnFailure onFailure);
 
     /// Makes it the player's clan and renews the channels.
     void SetClanForLocalPlayer(const VorlanClan& clan);
@@ -46,6 +46,7 @@ public:
                           OnGroupFailure onFailure);
 
     Social::ClanCache& GetClanCache() { return _clanCache; }
+    Social::SuggestedClans& Suggestions() { return _suggestedClans; }
 
 private:
     void OnCreate() override;
@@ -54,6 +55,7 @@ private:
     void LeftClan();
 
     Social::ClanCache _clanCache;
+    Social::SuggestedClans _suggestedClans{_clanCache};
     std::optional<VorlanClan> _playerClan;
 };
 

@@ -58,17 +58,17 @@ void FindClansViewModel::RefreshSuggestedClans() {
     SetShown(_suggestedClansArea, false);
     SetShown(_noSuggestedClansArea, false);
     SetShown(_loadingClansSpinner, true);
-    clans->GetSuggestedClans({this,
-                              [this](const std::vector<VorlanClan>& list) {
-                                  SetShown(_loadingClansSpinner, false);
-                                  SetShown(_suggestedClansArea, true);
-                                  if (_clanScroller)
-                                      _clanScroller->Refresh(list);
-                              }},
-                             {this, [this](const ErrorCodes::VorlanError&) {
-                                  SetShown(_noSuggestedClansArea, true);
-                                  SetShown(_loadingClansSpinner, false);
-                              }});
+    clans->Suggestions().GetSuggestedClans({this,
+                                            [this](const std::vector<VorlanClan>& list) {
+                                                SetShown(_loadingClansSpinner, false);
+                                                SetShown(_suggestedClansArea, true);
+                                                if (_clanScroller)
+                                                    _clanScroller->Refresh(list);
+                                            }},
+                                           {this, [this](const ErrorCodes::VorlanError&) {
+                                                SetShown(_noSuggestedClansArea, true);
+                                                SetShown(_loadingClansSpinner, false);
+                                            }});
 }
 
 void FindClansViewModel::OnOnlineModeChanged(bool online) {

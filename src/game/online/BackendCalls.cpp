@@ -18,7 +18,8 @@ const PlayFab::Error& NoServices() {
 
 void CallServerFunction(std::string_view functionName, Json arguments, std::string_view requestLine,
                         OnResponse onSuccess, OnFailure onFailure, FunctionOptions options) {
-    Log::Filtered("Network", "{}", requestLine);
+    if (!requestLine.empty())
+        Log::Filtered("Network", "{}", requestLine);
     if (!ServiceHub::Exists()) {
         Log::Error("Opps Something went wrong: {}", NoServices().GenerateErrorReport());
         return onFailure(ErrorCodes::VorlanError(NoServices()));

@@ -25,7 +25,8 @@ struct FunctionOptions {
 };
 
 /// Runs a server function as the logged-in player. `onSuccess` gets the response when it says
-/// success; otherwise `onFailure` gets its error, or the transport's error.
+/// success; otherwise `onFailure` gets its error, or the transport's error. An empty request line
+/// is not logged.
 void CallServerFunction(std::string_view functionName, Json arguments, std::string_view requestLine,
                         OnResponse onSuccess, OnFailure onFailure, FunctionOptions options = {});
 

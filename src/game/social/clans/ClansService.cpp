@@ -63,7 +63,7 @@ void ClansService::CreateClan(const std::string& clanName, const std::string& de
 
 void ClansService::JoinClan(const std::string& clanID, Callback<> onSuccess, OnFailure onFailure) {
     BackendCalls::CallServerFunction(
-        "JoinClan", {{"clanID", clanID}}, "AzureRequest: JoinClan",
+        "JoinClan", {{"clanID", clanID}}, "",
         {this,
          [this, clanID, onSuccess, onFailure](const VorlanServerResponse&) {
              _clanCache.GetClanFromCache(
@@ -86,14 +86,14 @@ void ClansService::LeaveClan(Callback<> onSuccess, OnFailure onFailure) {
         onFailure(VorlanError(VorlanErrorCode::Unknown, "The player has no clan"));
         return;
     }
-    BackendCalls::CallServerFunction(
-        "LeaveClan", {{"clanID", _playerClan->ClanID()}}, "AzureRequest: LeaveClan",
-        {this,
-         [this, onSuccess](const VorlanServerResponse&) {
-             LeftClan();
-             onSuccess();
-         }},
-        onFailure, {.logTiming = true, .logResult = true, .logRefusal = false});
+    BackendCalls::CallServerFunction("LeaveClan", {{"clanID", _playerClan->ClanID()}}, "",
+                                     {this,
+                                      [this, onSuccess](const VorlanServerResponse&) {
+                                          LeftClan();
+                                          onSuccess();
+                                      }},
+                                     onFailure,
+                                     {.logTiming = true, .logResult = true, .logRefusal = false});
 }
 
 void ClansService::LeftClan() { _playerClan.reset(); }

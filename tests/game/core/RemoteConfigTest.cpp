@@ -3,6 +3,10 @@
 #include "game/core/remoteconfig/FirebaseSyncedScriptableObject.h"
 #include "game/support/GameFixture.h"
 
+#include "engine/base/Strings.h"
+
+#include <cmath>
+
 namespace Vorlan::Testing {
 namespace {
 
@@ -50,6 +54,27 @@ TEST(RemoteConfigSyncTest, RemoteValuesLandInTheirFieldsByName) {
     EXPECT_FLOAT_EQ(other.RewardedAdInterval, 12.5f);
     EXPECT_TRUE(log.Contains(
         "[FirebaseSync] Duplicate propertyName! Ensure properties are unique: ShowAds"));
+}
+
+// Values that no field of its kind can hold, as a damaged kept file or a wrong template may give:
+// each field keeps its value, and the rest are still read.
+TEST(RemoteConfigSyncTest, ValuesOutOfTheirFieldsRangeLeaveTheFieldAsItWas) {
+    for (const char* value : {"1e300", "-1e300", "1e10", "-3e9", "2147483648"}) {
+        SCOPED_TRACE(value);
+        Log::Capture log;
+        SyncedConfig config;
+        std::set<std::string> names;
+        config.SyncWithFirebase(
+            names,
+            {{"InterstitialAdInterval", value}, {"RewardedAdInterval", value}, {"Greeting", "hi"}});
+        EXPECT_EQ(config.InterstitialAdInterval, 60);
+        EXPECT_TRUE(log.Contains("[FirebaseSync] 'InterstitialAdInterval' cannot hold"));
+        // A float holds all but the largest.
+        if (std::abs(*Strings::ParseDouble(value)) > 1e38) {
+            EXPECT_FLOAT_EQ(config.RewardedAdInterval, 30);
+        }
+        EXPECT_EQ(config.Greeting, "hi");
+    }
 }
 
 class FirebaseServiceTest : public GameFixture {

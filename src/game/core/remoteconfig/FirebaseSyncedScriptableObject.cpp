@@ -4,20 +4,29 @@
 #include "engine/base/Strings.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Vorlan {
 namespace {
 
-/// A remote text as a value of the field's kind; null when it does not convert.
+/// A remote text as a value of the field's kind; null when it does not convert. Throws
+/// `JsonError` for a number beyond what the kind can hold.
 Json Convert(const Json& current, const std::string& remote) {
     switch (current.GetKind()) {
     case Json::Kind::Integer:
-        if (const std::optional<double> number = Strings::ParseDouble(remote))
+        // The field's own width is checked when it is read.
+        if (const std::optional<double> number = Strings::ParseDouble(remote)) {
+            if (std::abs(*number) >= 0x1p63)
+                throw JsonError("too large for a whole number");
             return int64_t(std::trunc(*number));
+        }
         return {};
     case Json::Kind::Real:
-        if (const std::optional<double> number = Strings::ParseDouble(remote))
+        if (const std::optional<double> number = Strings::ParseDouble(remote)) {
+            if (std::abs(*number) > std::numeric_limits<float>::max())
+                throw JsonError("too large for a float");
             return float(*number);
+        }
         return {};
     case Json::Kind::Bool:
         if (const std::optional<bool> flag = Strings::ParseBool(remote))
@@ -43,7 +52,6 @@ void FirebaseSyncedScriptableObject::SyncWithFirebase(
     SyncedFields listing{this};
     // The synced fields with their current values, in the order the type lists them.
     const Json current = Fields::Write(listing);
-    Json synced = Json::Object();
     for (const Json::Member& field : current.Members()) {
         if (!fieldsToCheck.insert(field.key).second)
             Log::Error("[FirebaseSync] Duplicate propertyName! Ensure properties are unique: {}",
@@ -55,13 +63,20 @@ void FirebaseSyncedScriptableObject::SyncWithFirebase(
             continue;
         }
         Log::Info("[FirebaseSync] Sync Before = '{}', value = '{}'", field.key, field.value.Dump());
-        const Json value = Convert(field.value, remote->second);
-        if (!value.IsNull())
-            synced.Set(field.key, value);
+        Json value;
+        // One field at a time, so that a value its field cannot hold leaves that field alone.
+        try {
+            value = Convert(field.value, remote->second);
+            if (!value.IsNull())
+                Fields::Read(listing, Json{{field.key, value}}, ReadContext());
+        } catch (const JsonError& error) {
+            Log::Error("[FirebaseSync] '{}' cannot hold '{}': {}", field.key, remote->second,
+                       error.what());
+            value = Json();
+        }
         Log::Info("[FirebaseSync] Sync After = '{}', value = '{}'", field.key,
                   (value.IsNull() ? field.value : value).Dump());
     }
-    Fields::Read(listing, synced, ReadContext());
 }
 
 } // namespace Vorlan

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <mutex>
 
 using namespace Vorlan;
 using State = RemoteConfig::FetchResult::State;
@@ -31,6 +33,8 @@ protected:
                           return;
                       }
                       r.set_header("ETag", "\"v1\"");
+                      if (const std::scoped_lock lock(mutex); !reply.empty())
+                          return r.set_content(reply, "application/json");
                       r.set_content(q.get_header_value("If-None-Match") == "\"v1\""
                                         ? R"({"state": "NO_CHANGE"})"
                                         : R"({"state": "UPDATE", "entries": {"ShowAds": "false"}})",
@@ -59,6 +63,8 @@ protected:
     Http::Client http;
     TestOwner owner;
     std::atomic<bool> throttle = false;
+    std::mutex mutex;
+    std::string reply; ///< In place of the template, when set.
 };
 
 TEST_F(RemoteConfigClientTest, EntriesAreKeptForTwelveHoursAcrossStartsAndThenAskedForAgain) {
@@ -132,6 +138,40 @@ TEST_F(RemoteConfigClientTest, AKeptFileCutShortOrDamagedIsReadOrFetchedAnewButN
         const State state = Fetch(client).state;
         EXPECT_TRUE(state == State::Update || state == State::NoChange) << int(state);
         EXPECT_EQ(Requests(), asked + 1);
+    }
+}
+
+// The service's answer cut short or with values of the wrong kind: each is read or refused, and
+// what is kept from it reads again at the next start.
+TEST_F(RemoteConfigClientTest, ADamagedAnswerIsReadOrRefusedAndWhatIsKeptReadsAgain) {
+    const Json answer = {{"state", "UPDATE"}, {"entries", {{"ShowAds", "false"}, {"Ads", "3"}}}};
+    std::vector<std::string> replies = Testing::Truncations(answer.Dump());
+    Testing::EachDamagedValue(answer,
+                              [&](const Json& damaged) { replies.push_back(damaged.Dump()); });
+    for (const std::string& damaged : replies) {
+        SCOPED_TRACE(damaged);
+        std::filesystem::remove(data.Path() + "/remote-config.json");
+        {
+            const std::scoped_lock lock(mutex);
+            reply = damaged;
+        }
+        RemoteConfig::Client client(http, Settings());
+        const RemoteConfig::FetchResult result = Fetch(client);
+        EXPECT_TRUE(result.state == State::Update || result.state == State::Failed)
+            << int(result.state);
+        // The next start answers from what was kept, or asks again.
+        {
+            const std::scoped_lock lock(mutex);
+            reply.clear();
+        }
+        RemoteConfig::Client next(http, Settings());
+        const RemoteConfig::FetchResult again = Fetch(next);
+        if (result.state == State::Update) {
+            EXPECT_EQ(again.state, State::Cached);
+            EXPECT_EQ(again.entries, result.entries);
+        } else {
+            EXPECT_EQ(again.state, State::Update);
+        }
     }
 }
 

@@ -30,6 +30,7 @@ void Effect::Describe(Fields& fields) {
     fields("duration", duration);
     fields("loop", loop);
     fields("rate", rate);
+    fields("ratePerMetre", ratePerMetre);
     fields("bursts", bursts);
     fields("maxParticles", maxParticles);
     fields("lifetime", lifetime);

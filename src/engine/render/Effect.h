@@ -34,6 +34,9 @@ struct Effect {
     float duration = 1; ///< Seconds of one cycle of emission.
     bool loop = false;
     float rate = 0; ///< Particles a second, over the duration.
+    /// Particles a metre that the emitter's object moves, while emitting: dust at a runner's
+    /// feet, none while it stands.
+    float ratePerMetre = 0;
     std::vector<Burst> bursts;
     int maxParticles = 200;
 
@@ -52,7 +55,7 @@ struct Effect {
     float sizeEnd = 1;
     FloatRange spin{0, 0}; ///< Degrees a second.
     /// "cube", "quad" (a flat square, both sides lit), "confetti" (a thin fluttering strip),
-    /// "coin", "sphere" or "star".
+    /// "coin", "sphere", "puff" (a sphere of few facets, for many small clouds) or "star".
     std::string particle = "cube";
     std::vector<Color> colors{Color::White};
     /// Fades alpha to 0 over the last part of each life.

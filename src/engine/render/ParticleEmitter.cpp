@@ -61,6 +61,8 @@ void ParticleEmitter::Play() {
     _emitting = effect != nullptr;
     _time = 0;
     _owed = 0;
+    _owedByDistance = 0;
+    _placed = false;
     _nextBurst = 0;
     _random = NextSeed();
 }
@@ -122,6 +124,23 @@ void ParticleEmitter::Spawn() {
     _particles.push_back(particle);
 }
 
+void ParticleEmitter::EmitByDistance(const Effect& e, float share) {
+    if (e.ratePerMetre <= 0)
+        return;
+    // A jump this far in one tick is a placement, not a run, and raises no dust along the way.
+    constexpr float Teleport = 2;
+    const Vector3 here = Object().Position();
+    const float moved = _placed ? Distance(here, _lastPosition) : 0;
+    _lastPosition = here;
+    _placed = true;
+    if (moved >= Teleport)
+        return;
+    _owedByDistance += e.ratePerMetre * share * moved;
+    const int count = int(_owedByDistance);
+    _owedByDistance -= float(count);
+    Emit(count);
+}
+
 void ParticleEmitter::Tick(float deltaTime) {
     if (!effect) {
         _particles.clear();
@@ -144,6 +163,7 @@ void ParticleEmitter::Tick(float deltaTime) {
             _owed -= float(count);
             Emit(count);
         }
+        EmitByDistance(e, share);
         if (_time >= e.duration) {
             if (e.loop) {
                 _time -= e.duration;

@@ -55,11 +55,16 @@ protected:
 
 private:
     void Spawn();
+    /// Emits the effect's particles a metre for how far the object moved since the last tick.
+    void EmitByDistance(const Effect& effect, float share);
 
     std::vector<Particle> _particles;
     bool _emitting = false;
     float _time = 0;
     float _owed = 0; ///< Fractional particles of the rate, carried to the next tick.
+    float _owedByDistance = 0;
+    Vector3 _lastPosition;
+    bool _placed = false; ///< `_lastPosition` holds where the object was at the last tick.
     size_t _nextBurst = 0;
     uint64_t _random = 0x9e3779b97f4a7c15ull;
 };

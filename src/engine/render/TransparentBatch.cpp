@@ -36,12 +36,26 @@ const Mesh& ParticleShape(const std::string& kind) {
     } else if (kind == "sphere") {
         part.shape = "sphere";
         part.segments = 8;
+    } else if (kind == "puff") {
+        part.shape = "sphere";
+        part.segments = 6;
     } else if (kind == "star") {
         part.shape = "sphere";
         part.segments = 4;
     }
 
     Model::AddShape(*shape, part);
+    // A round shape's poles close in triangles of no area; every particle would draw them.
+    std::vector<uint32_t> kept;
+    for (size_t i = 0; i + 2 < shape->indices.size(); i += 3) {
+        const Vector3 a = shape->vertices[shape->indices[i]].position;
+        const Vector3 b = shape->vertices[shape->indices[i + 1]].position;
+        const Vector3 c = shape->vertices[shape->indices[i + 2]].position;
+        if (Cross(b - a, c - a).Length() > 1e-6f)
+            kept.insert(kept.end(), shape->indices.begin() + ptrdiff_t(i),
+                        shape->indices.begin() + ptrdiff_t(i + 3));
+    }
+    shape->indices = std::move(kept);
     shape->Changed();
     return *shape;
 }

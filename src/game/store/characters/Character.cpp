@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/Contact.h"
 #include "engine/render/CameraShake.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Tween.h"
 #include "game/core/Service.h"
 #include "game/store/characters/CharacterDetails.h"
@@ -152,6 +153,8 @@ void Character::PhysicsUpdate() {
 
 void Character::Update() {
     _onGround = true;
+    if (_runningDustVFX && !_runningDustVFX->IsEmitting())
+        _runningDustVFX->Play();
     if (Speed() < StillSpeed)
         _timeSpentNotMoving += Time::Delta;
     else

@@ -11,6 +11,7 @@ class CharacterMovement;
 class CharacterOutfit;
 class CharacterProps;
 class ItemStack;
+class ParticleEmitter;
 class WorldItem;
 
 /// The body of the player and of every AI agent: a rigid body with a basket of goods, an outfit,
@@ -81,7 +82,7 @@ private:
     Ref<class CharacterMagnet> _characterMagnet;
     Ref<ItemStack> _heldItemStack;
     Ref<CharacterDetails> _characterDetails;
-    Ref<SceneObject> _runningDustVFX;
+    Ref<ParticleEmitter> _runningDustVFX; ///< Dust at the feet, raised by the distance run.
     Ref<SceneObject> _basket;
     bool _isPlayer = false;
     std::string _name = "None";

@@ -86,7 +86,13 @@ void Recover(Tracked* owner, Recovery recovery, Callback<> onLoggedIn, Callback<
         path, std::move(recovery.loginRequest),
         "PlayfabRequest: " + path.substr(path.find('/') + 1),
         {owner,
-         [owner, recovery, onLoggedIn](const Json& login) {
+         [owner, recovery, onLoggedIn, onLoginFailed](const Json& login) {
+             // An answer without the account's ids has logged nobody in, whatever its status.
+             if (!login["PlayFabId"].IsString() ||
+                 !login["EntityToken"]["Entity"]["Id"].IsString()) {
+                 Log::Error("{}the answer holds no account", recovery.loginFailedLine);
+                 return onLoginFailed();
+             }
              onLoggedIn();
              Log::Info("{}", recovery.authenticatedLine);
              if (recovery.forcedLinkPath.empty())

@@ -5,10 +5,12 @@
 
 #include "backend/Server.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace Vorlan;
 
@@ -145,6 +147,20 @@ TEST_F(HttpClientTest, ALocalRequestInTheBackgroundNeverHoldsAPoll) {
     EXPECT_FALSE(answer);
     EXPECT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return answer.has_value(); }));
     EXPECT_EQ(answer, "late");
+}
+
+TEST_F(HttpClientTest, AHandlerThatThrowsIsLoggedAndTheOtherAnswersStillCome) {
+    Log::Capture log;
+    bool second = false;
+    client.Send({.url = server.Address() + "/echo"},
+                {&owner, [](const Http::Response&) { throw std::runtime_error("bad answer"); }});
+    client.Send({.url = server.Address() + "/echo"},
+                {&owner, [&](const Http::Response&) { second = true; }});
+    EXPECT_TRUE(PollUntil([&] { client.Poll(); }, [&] { return second; }));
+    const auto lines = log.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const Log::Line& line) {
+        return line.filter == Log::ExceptionFilter && line.text.ends_with("failed: bad answer");
+    }));
 }
 
 TEST_F(HttpClientTest, TheCallbackOfAGoneOwnerIsDropped) {

@@ -267,7 +267,14 @@ void Client::Poll() {
         if (!transfer->response.Answered())
             Log::Filtered("Network", "{} {} failed: {}", transfer->request.method,
                           AddressForLog(transfer->request.url), transfer->response.error);
-        transfer->onDone(transfer->response);
+        // As a throwing hook does, a throwing answer handler costs its own work only: the
+        // other answers are still delivered and the frame goes on.
+        try {
+            transfer->onDone(transfer->response);
+        } catch (const std::exception& error) {
+            Log::Exception("The answer to {} {} failed: {}", transfer->request.method,
+                           AddressForLog(transfer->request.url), error.what());
+        }
     }
 }
 

@@ -47,15 +47,25 @@ std::string CurrencyUI::TweenId() const {
     return fmt::format("CoinCountTween-{}", NameOf(_currencyType));
 }
 
+void CurrencyUI::OnDisable() {
+    _inFlight = 0;
+    InstantUpdateValue(_balance);
+}
+
 void CurrencyUI::InstantUpdateValue(int value) {
-    _currentValue = _shownValue = value;
+    _balance = value;
+    _currentValue = _shownValue = value - _inFlight;
     if (_currencyText)
-        Visuals::SetText(*_currencyText, std::to_string(value));
+        Visuals::SetText(*_currencyText, std::to_string(_shownValue));
 }
 
 void CurrencyUI::EarnCurrency(int newValue, int gained, Vector3 worldPositionStart) {
+    const Burst burst = BurstFor(gained);
+    _balance = newValue;
+    // The coins carry their shares; what is left of the award over them counts at the end.
+    _inFlight += burst.count * burst.share;
     _pitch = 1;
-    StartRoutine(FlyInRoutine(newValue, BurstFor(gained), worldPositionStart));
+    StartRoutine(FlyInRoutine(newValue, burst, worldPositionStart));
 }
 
 Vector2 CurrencyUI::ToLayer(Vector2 pixels) const {
@@ -105,6 +115,8 @@ Routine CurrencyUI::CoinRoutine(Vector2 from, Vector2 spread, int share) {
 }
 
 void CurrencyUI::OnParticleComplete(int increment) {
+    _inFlight -= increment;
+    const int landed = _balance - _inFlight;
     if (_icon) {
         Tween::KillAll(*_icon);
         _icon->SetLocalScale(1.2f);
@@ -112,12 +124,13 @@ void CurrencyUI::OnParticleComplete(int increment) {
     }
     if (_iconVFX)
         Visuals::PlayEffect(*_iconVFX);
-    UpdateValue(_currentValue + increment);
+    UpdateValue(landed);
 }
 
-void CurrencyUI::OnAllParticlesComplete(int newValue) {
-    if (newValue >= _currentValue)
-        UpdateValue(newValue);
+void CurrencyUI::OnAllParticlesComplete(int /*newValue*/) {
+    // Spending while the coins flew leaves the balance below the award's new value: the counter
+    // comes to the balance itself, less coins of later awards still on their way.
+    UpdateValue(_balance - _inFlight);
 }
 
 void CurrencyUI::UpdateValue(int newValue) {

@@ -6,7 +6,8 @@
 namespace Vorlan {
 
 /// One counter of the HUD. An award counts its number up as coins fly from where the money was
-/// earned to the counter's icon, one share of the award with each coin.
+/// earned to the counter's icon, one share of the award with each coin. The counter shows the
+/// balance less what is still flying in, however spending and awards interleave.
 class CurrencyUI : public Component {
 public:
     static constexpr float _pitchIncrement = 0.05f;
@@ -30,6 +31,8 @@ public:
 
 protected:
     void OnStart() override;
+    /// A hidden counter's coins stop flying: it shows the whole balance again.
+    void OnDisable() override;
 
 private:
     Routine FlyInRoutine(int newValue, Burst burst, Vector3 start);
@@ -49,6 +52,8 @@ private:
     Ref<SceneObject> _flightLayer;
     int _currentValue = 0;
     int _shownValue = 0;
+    int _balance = 0;  ///< The balance as last told.
+    int _inFlight = 0; ///< Of the balance, what coins are still carrying to the counter.
     float _pitch = 1;
 };
 

@@ -31,6 +31,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 namespace Vorlan::Playtest {
@@ -149,6 +150,8 @@ void Runner::Run(const Command& command) {
         Wait(n[0]);
     else if (name == "walk")
         Walk(text);
+    else if (name == "walk-to")
+        WalkTo({n[0], n[1]}, n.size() > 2 ? n[2] : WalkedNear);
     else if (name == "tap")
         Tap(text);
     else if (name == "drag")
@@ -194,6 +197,20 @@ void Runner::Walk(const std::string& line) {
     Ref<SceneObject> target;
     if (!RunUntil(AppearSeconds, [&] { return (target = FindObject(name, why)) != nullptr; }))
         Fail(why);
+    Steer(
+        [&] {
+            if (!target)
+                Fail("the object was destroyed");
+            return target->Position();
+        },
+        near);
+}
+
+void Runner::WalkTo(Vector2 point, float near) {
+    Steer([point] { return Vector3(point.x, 0, point.y); }, near);
+}
+
+void Runner::Steer(const std::function<Vector3()>& target, float near) {
     Ref<SceneObject> player;
     for (SceneObject* object : Scenes::AllObjects())
         if (object->IsActive() && object->Tag() == "Player")
@@ -218,9 +235,9 @@ void Runner::Walk(const std::string& line) {
 
     float distance = 0;
     const bool reached = RunUntil(WalkSeconds, [&] {
-        if (!player || !target)
-            Fail(!player ? "the player was destroyed on the way" : "the object was destroyed");
-        const Vector3 from = player->Position(), to = target->Position();
+        if (!player)
+            Fail("the player was destroyed on the way");
+        const Vector3 from = player->Position(), to = target();
         distance = Distance(Vector2(from.x, from.z), Vector2(to.x, to.z));
         if (distance < near)
             return true;
@@ -492,8 +509,12 @@ void Runner::Dump(const std::string& file) {
     Json errors = Json::Array();
     for (const std::string& error : _log->Errors())
         errors.Append(error);
-    const Json dump = {
-        {"texts", texts}, {"buttons", buttons}, {"objects", objects}, {"errors", errors}};
+    // The game time that the run has played, as a player's own clock would tell it.
+    const Json dump = {{"seconds", Rounded(float(_playedFrames) / float(Time::FramesPerSecond))},
+                       {"texts", texts},
+                       {"buttons", buttons},
+                       {"objects", objects},
+                       {"errors", errors}};
     if (!Files::Write(file, dump.DumpIndented() + "\n"))
         Fail(fmt::format("cannot write {}", file));
 }

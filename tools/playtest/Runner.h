@@ -5,6 +5,7 @@
 #include "engine/base/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -64,6 +65,10 @@ private:
 
     void Wait(float seconds);
     void Walk(const std::string& line);
+    /// Walks to a point on the floor, given as x and z.
+    void WalkTo(Vector2 point, float near);
+    /// Steers with the joystick toward where `target` says until the player is within `near`.
+    void Steer(const std::function<Vector3()>& target, float near);
     void Tap(const std::string& name);
     void Drag(Vector2 from, Vector2 to, float seconds);
     void TypeIntoField(const std::string& text);

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -11,11 +12,11 @@ namespace Vorlan::Playtest {
 namespace {
 
 /// What a command takes after its name.
-enum class Takes { Nothing, Numbers, Rest, Choice };
+enum class Takes { Nothing, Numbers, Point, Rest, Choice };
 
 struct Shape {
     Takes takes;
-    int count = 0; ///< How many numbers.
+    int count = 0; ///< How many numbers; a point takes two coordinates and an optional third.
     const char* usage;
 };
 
@@ -23,6 +24,7 @@ const std::map<std::string, Shape, std::less<>>& Shapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
         {"wait", {Takes::Numbers, 1, "wait SECONDS"}},
         {"walk", {Takes::Rest, 0, "walk OBJECT [METRES]"}},
+        {"walk-to", {Takes::Point, 2, "walk-to X Z [METRES]"}},
         {"tap", {Takes::Rest, 0, "tap OBJECT"}},
         {"drag", {Takes::Numbers, 5, "drag X1 Y1 X2 Y2 SECONDS"}},
         {"type", {Takes::Rest, 0, "type TEXT"}},
@@ -102,18 +104,26 @@ std::vector<Command> ParseScript(const std::string& text, const std::string& scr
             break;
         }
         case Takes::Numbers:
+        case Takes::Point: {
             for (const std::string& word : Strings::Split(std::string(WithoutComment(rest)), ' '))
                 if (!word.empty())
                     command.arguments.push_back(word);
-            if (int(command.arguments.size()) != shape.count)
+            const int count = int(command.arguments.size());
+            const bool point = shape.takes == Takes::Point;
+            if (count != shape.count && !(point && count == shape.count + 1))
                 fail(fmt::format("expected {}", shape.usage));
-            for (const std::string& word : command.arguments) {
+            for (int i = 0; i < count; ++i) {
+                const std::string& word = command.arguments[i];
                 const std::optional<double> value = Strings::ParseDouble(word);
-                if (!value || *value < 0 || *value > 1e6)
-                    fail(fmt::format("\"{}\" is no number of 0 or more: {}", word, shape.usage));
+                // The coordinates of a point on the floor may be negative; the rest may not.
+                const bool signedValue = point && i < shape.count;
+                if (!value || (!signedValue && *value < 0) || std::abs(*value) > 1e6)
+                    fail(fmt::format("\"{}\" is no number{}: {}", word,
+                                     signedValue ? "" : " of 0 or more", shape.usage));
                 command.numbers.push_back(float(*value));
             }
             break;
+        }
         }
         commands.push_back(std::move(command));
     }

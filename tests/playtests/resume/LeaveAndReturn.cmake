@@ -1,13 +1,17 @@
 # Plays scripts one after the other on one data folder, as a player who closes the game and
 # starts it again between them, and fails unless every run passes.
-#   -DRUNNER=... -DSCRIPTS="first|second|..." -DWORK=... -P LeaveAndReturn.cmake
+#   -DRUNNER=... -DSCRIPTS="first|second|..." -DWORK=... [-DCHECK="command|argument|..."]
+#   -P LeaveAndReturn.cmake
+# With CHECK, the command runs last, with the folder of the runs' dumps as its last argument.
 # When a script ends with `dump leaving.json` and the next one begins with `wait 1` and
 # `dump returned.json`, the store that the player comes back to must be the one they left: the
-# same built stations, the same workers, the player where they stood and the same balance.
+# same built stations, the same workers, the player where they stood, the same balance and the
+# same upgrades.
 string(REPLACE "|" ";" scripts "${SCRIPTS}")
 
 # Reads what a resume must keep from a dump: a sorted list of the built stations and the
-# workers, the player's position to a decimetre, and the coins on the HUD.
+# workers, the player's position to a decimetre, the coins on the HUD and the levels that the
+# upgrade spots in view show.
 function(read_store file out)
     file(READ ${file} dump)
     set(kept "")
@@ -32,6 +36,7 @@ function(read_store file out)
     endforeach()
     list(SORT kept)
     set(coins "none")
+    set(levels "")
     string(JSON count LENGTH "${dump}" texts)
     if(count GREATER 0)
         math(EXPR last "${count} - 1")
@@ -39,11 +44,16 @@ function(read_store file out)
             string(JSON path GET "${dump}" texts ${i} path)
             if(path STREQUAL "Hud/Coins/Value")
                 string(JSON coins GET "${dump}" texts ${i} text)
+            elseif(path MATCHES "/Upgrade/Marker/")
+                # The level that an upgraded station's spot shows, such as "Lv 2".
+                string(JSON level GET "${dump}" texts ${i} text)
+                list(APPEND levels "${path} ${level}")
             endif()
         endforeach()
     endif()
-    set(${out} "stations and workers: ${kept}\n  player at: ${player}\n  coins: ${coins}"
-        PARENT_SCOPE)
+    list(SORT levels)
+    set(${out} "stations and workers: ${kept}\n  player at: ${player}\n  coins: ${coins}")
+    set(${out} "${${out}}\n  upgrades in view: ${levels}" PARENT_SCOPE)
 endfunction()
 
 # Fails unless the store that a run came back to is the one that the run before it left.
@@ -59,7 +69,11 @@ endfunction()
 
 file(REMOVE_RECURSE ${WORK}/data)
 file(MAKE_DIRECTORY ${WORK}/data)
-file(REMOVE ${WORK}/left.json ${WORK}/leaving.json ${WORK}/returned.json)
+# Nothing that an earlier run dumped is checked again.
+file(GLOB dumps ${WORK}/*.json)
+if(dumps)
+    file(REMOVE ${dumps})
+endif()
 foreach(script IN LISTS scripts)
     execute_process(COMMAND ${RUNNER} --data ${WORK}/data ${script}
         WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result)
@@ -80,3 +94,12 @@ foreach(script IN LISTS scripts)
         file(REMOVE ${WORK}/left.json)
     endif()
 endforeach()
+
+if(DEFINED CHECK)
+    string(REPLACE "|" ";" check "${CHECK}")
+    list(APPEND check ${WORK})
+    execute_process(COMMAND ${check} RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "the checks of the runs' dumps failed")
+    endif()
+endif()

@@ -88,6 +88,8 @@ private:
     /// Stands still for quarter seconds until `done` holds or `seconds` have passed.
     template <class Done> void StandUntil(Done done, float seconds);
     void FlushWait();
+    /// A picture of each tutorial stage as it begins, and of the store once it is over.
+    void PictureNewStage();
 
     Character& Me() { return *Service<PlayerController>::Get()->Character(); }
     Store& Shop() { return *Service<Store>::Get(); }
@@ -127,6 +129,7 @@ private:
     float _tutorialDone = 0;
     bool _upgraded = false;
     float _doneMinute = 0;
+    std::optional<int> _stage; ///< The tutorial stage last pictured, once the store shows.
 };
 
 void Planner::Do(const std::string& line) {
@@ -141,6 +144,8 @@ void Planner::Do(const std::string& line) {
         throw Failure(fmt::format("line {}: {}: {} (the player stands at {:.2f} {:.2f})",
                                   _lines.size() + 3, line, failure.what(), at.x, at.z));
     }
+    if (!line.starts_with("screenshot"))
+        PictureNewStage();
 }
 
 void Planner::FlushWait() {
@@ -154,7 +159,17 @@ template <class Done> void Planner::StandUntil(Done done, float seconds) {
     for (float stood = 0; stood < seconds && !done(); stood += WaitStep) {
         _runner.Run(ParseScript(fmt::format("wait {}", WaitStep), "plan").at(0));
         _pendingWait += WaitStep;
+        PictureNewStage();
     }
+}
+
+void Planner::PictureNewStage() {
+    const Ref<TutorialManager> tutorial = _stage ? Shop().TutorialManager() : nullptr;
+    if (!tutorial || tutorial->CurrentStage() == *_stage)
+        return;
+    _stage = tutorial->CurrentStage();
+    Do(*_stage ? fmt::format("screenshot store-stage-{}.png", *_stage)
+               : std::string("screenshot store-tutorial-done.png"));
 }
 
 int Planner::Hired() {
@@ -410,6 +425,7 @@ void Planner::WatchAdFor(Buildable& station) {
         throw Failure(fmt::format("no ad shows on {}", station.Object().Name()));
     // A rewarded ad pays once its countdown has run out.
     StandUntil([] { return false; }, 6);
+    Do("screenshot store-rewarded-ad.png");
     Do("tap Card/Holder/Close");
     StandUntil([&] { return station.IsBuilt(); }, 2);
     fmt::print("{:5.1f} min: {} for an ad\n", Minutes(), station.Object().Name());
@@ -486,6 +502,7 @@ bool Planner::Upgrade() {
         throw Failure(
             fmt::format("the upgrade screen of {} does not open", station->Object().Name()));
     StandUntil([] { return false; }, 1);
+    Do("screenshot store-upgrade-screen.png");
     Do("tap UpgradeButton");
     StandUntil([&] { return station->UpgradeLevel() > level; }, 2);
     StandUntil([] { return false; }, 1);
@@ -499,7 +516,9 @@ bool Planner::Upgrade() {
 
 bool Planner::Plan() {
     Do("wait 1");
+    Do("screenshot store-first-frame.png");
     _start = Time::Now();
+    _stage = Shop().TutorialManager()->CurrentStage();
     const ItemStack& cash = *Shop().CustomerManager()->CashStack();
     const auto done = [&] {
         return Hired() >= _options.crew &&
@@ -530,6 +549,9 @@ bool Planner::Plan() {
             GoTo(Shop().ViewCVSpot()->Object().Position(), 0.3f);
             StandUntil([&] { return Shop().ViewCVSpot()->ShowingCV(); }, 4);
             if (Shop().ViewCVSpot()->ShowingCV()) {
+                StandUntil([] { return false; }, 1);
+                if (Hired() == 0)
+                    Do("screenshot store-cv-screen.png");
                 Do("tap HireButton");
                 StandUntil([&] { return Hired() > before; }, 2);
                 StandUntil([&] { return !Shop().ViewCVSpot()->ShowingCV(); }, 5);
@@ -565,8 +587,14 @@ bool Planner::Plan() {
             StandUntil([] { return false; }, 2);
     }
     _doneMinute = Minutes();
-    // Out of the way by the front wall, where the store can be left to itself.
     EmptyHand();
+    if (!_options.untilUpgrade) {
+        // The finished store from its middle aisle.
+        GoTo({1.0f, 0, -1.0f}, 0.5f);
+        Do("wait 1");
+        Do("screenshot store-full.png");
+    }
+    // Out of the way by the front wall, where the store can be left to itself.
     GoTo({-1.0f, 0, -9.6f}, 0.4f);
     Do("wait 2");
     FlushWait();

@@ -21,6 +21,7 @@ from pathlib import Path
 # The hiring queue runs six metres along z through its object; applicants wait in it.
 QUEUE_HALF_LENGTH = 3.5
 QUEUE_HALF_WIDTH = 0.8
+COUNTER = "Hud/Currencies/Coins/Value"
 # Coins that a piece of cash is worth when it is picked up.
 CASH_VALUE = 10
 # The names that holders give their slots, such as S1, I2, T1, M4 and C0.
@@ -80,7 +81,10 @@ def queued(at, queue):
 def takings(dump):
     """The coins on the HUD, and those that the cash lying about will bring."""
     coins = next((int(entry["text"]) for entry in dump["texts"]
-                  if entry["path"] == "Hud/Coins/Value"), 0)
+                  if entry["path"] == COUNTER), None)
+    if coins is None:
+        fail(f"no coin counter at {COUNTER}")
+        coins = 0
     cash = sum(1 for entry in dump["objects"] if entry["path"].split("/")[-1] == "Cash")
     return coins + CASH_VALUE * cash
 

@@ -22,6 +22,8 @@ bool IsContentPath(std::string_view path) {
     return true;
 }
 
+uint64_t nextSerial = 1;
+
 std::string PathOf(const AssetKind& kind, std::string_view name) {
     return fmt::format("{}/{}{}", kind.folder, name, kind.extension);
 }
@@ -34,7 +36,8 @@ struct Assets::Cache {
 };
 
 Assets::Assets(std::vector<std::string> directories)
-    : _directories(std::move(directories)), _cache(std::make_unique<Cache>()) {
+    : _directories(std::move(directories)), _cache(std::make_unique<Cache>()),
+      _serial(nextSerial++) {
     if (_directories.empty())
         _directories.push_back(Files::ContentDirectory());
 }

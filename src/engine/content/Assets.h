@@ -48,6 +48,9 @@ public:
         }
     }
     template <class T> static bool Has(std::string_view name) { return Get().Has(T::Kind, name); }
+    /// Tells this instance from every other of the process, even one at the same address: what
+    /// it has loaded stays loaded while its serial is the same.
+    uint64_t Serial() const { return _serial; }
     /// The names of all files of a kind, sorted.
     std::vector<std::string> Names(const AssetKind& kind) const;
     void* Load(const AssetKind& kind, std::string_view name);
@@ -79,6 +82,7 @@ private:
 
     std::vector<std::string> _directories;
     std::unique_ptr<Cache> _cache;
+    uint64_t _serial;
 };
 
 /// The usual `AssetKind::load`: `Load(const AssetFile&)` if the type has it, else its fields.

@@ -3,22 +3,17 @@
 namespace Vorlan {
 
 const ConfigFinder* StoreConfigFinder() {
-    // The finder found last time is still the one while its file loads as the same asset; a new
-    // engine, as each test starts, loads a new one.
-    static std::string name;
-    static const ConfigAsset* known = nullptr;
-    if (!name.empty()) {
-        try {
-            if (&Assets::Load<ConfigAsset>(name) == known)
-                return static_cast<const ConfigFinder*>(known);
-        } catch (const ContentError&) {
-            // This engine's content has no such file: look the finder up afresh.
-        }
-    }
-    const ConfigFinder* finder = ConfigFinder::Instance();
-    known = finder;
-    name = finder ? finder->AssetName() : std::string();
-    return finder;
+    // A loaded asset stays loaded for the life of its engine, so the finder found last time is
+    // still the one while the same content is loaded; a new engine, as each test starts, has new
+    // content and looks it up afresh.
+    static uint64_t serial = 0;
+    static const ConfigFinder* known = nullptr;
+    const bool loaded = Assets::Exists();
+    if (known && loaded && Assets::Get().Serial() == serial)
+        return known;
+    known = ConfigFinder::Instance();
+    serial = loaded ? Assets::Get().Serial() : 0;
+    return known;
 }
 
 } // namespace Vorlan

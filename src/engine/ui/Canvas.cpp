@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIParts.h"
 #include "engine/ui/UISystem.h"
 
 namespace Vorlan {
@@ -33,7 +34,7 @@ float Canvas::ScaleFactor() const {
 Canvas& Canvas::RootCanvas() {
     Canvas* root = this;
     for (SceneObject* above = Object().Parent(); above; above = above->Parent())
-        if (const Ref<Canvas> canvas = above->Get<Canvas>())
+        if (Canvas* canvas = Detail::FirstCanvas(*above))
             root = canvas;
     return *root;
 }

@@ -8,18 +8,14 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIParts.h"
 #include "engine/ui/UISystem.h"
 
 namespace Vorlan {
 
-namespace {
+using namespace Detail;
 
-template <class T> T* Enabled(const SceneObject& object) {
-    for (const std::unique_ptr<Component>& component : object.Components())
-        if (T* match = dynamic_cast<T*>(component.get()); match && match->IsEnabled())
-            return match;
-    return nullptr;
-}
+namespace {
 
 Rect Intersect(Rect a, Rect b) {
     Rect r{{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
@@ -34,9 +30,14 @@ Rect Intersect(Rect a, Rect b) {
 } // namespace
 
 void UILayout::Place(RectTransform& rect, const RectTransform* parent) {
+    Place(rect, parent, PartsOf(rect.Object()).fitter);
+}
+
+void UILayout::Place(RectTransform& rect, const RectTransform* parent,
+                     const ContentSizeFitter* fitter) {
     const Rect room = parent ? parent->_rect : Rect();
     const Vector2 roomSize = room.Size();
-    if (const ContentSizeFitter* fitter = Enabled<ContentSizeFitter>(rect.Object())) {
+    if (fitter) {
         const ContentSizeFitter::Fit fits[2] = {fitter->HorizontalFit(), fitter->VerticalFit()};
         for (int axis = 0; axis < 2; ++axis) {
             if (fits[axis] == ContentSizeFitter::Fit::Unconstrained)
@@ -87,32 +88,34 @@ void UILayout::Visit(SceneObject& object, const RectTransform* parent,
                      int depth) {
     if (!object.IsActive())
         return;
+    UIParts parts = PartsOf(object);
     // An object under a canvas without a rectangle fills its parent.
-    Ref<RectTransform> rect = object.Get<RectTransform>();
-    if (!rect) {
-        rect = &object.Add<RectTransform>();
-        rect->SetAnchors({0, 0}, {1, 1});
-        rect->SetSizeDelta({});
+    if (!parts.rect) {
+        RectTransform& added = object.Add<RectTransform>();
+        added.SetAnchors({0, 0}, {1, 1});
+        added.SetSizeDelta({});
+        parts = PartsOf(object);
     }
+    const Ref<RectTransform> rect = parts.rect;
     if (parent)
-        Place(*rect, parent);
+        Place(*rect, parent, parts.fitter);
 
     UINode node = inherited;
     node.rect = rect.Get();
     node.depth = depth;
     node.graphic = nullptr;
     node.maskGraphicHidden = false;
-    if (const CanvasGroup* group = Enabled<CanvasGroup>(object)) {
+    if (const CanvasGroup* group = parts.group) {
         node.alpha *= group->Alpha();
         node.interactable = node.interactable && group->Interactable();
         node.blocksTouches = node.blocksTouches && group->BlocksTouches();
     }
-    if (const Greyscale* grey = Enabled<Greyscale>(object))
+    if (const Greyscale* grey = parts.grey)
         node.greyscale = std::max(node.greyscale, grey->Amount());
-    node.graphic = Enabled<Graphic>(object);
+    node.graphic = parts.graphic;
 
     // A nested canvas that sorts itself starts a layer, which keeps the clip it is under.
-    if (const Canvas* nested = parent ? Enabled<Canvas>(object) : nullptr;
+    if (const Canvas* nested = parent ? parts.canvas : nullptr;
         nested && nested->OverridesSorting()) {
         const Ref<Canvas> top = out[layer].canvas;
         const std::optional<Rect> clip =
@@ -130,7 +133,7 @@ void UILayout::Visit(SceneObject& object, const RectTransform* parent,
     }
     UICanvasLayout& into = out[layer];
     UINode below = node;
-    if (const Mask* mask = Enabled<Mask>(object)) {
+    if (const Mask* mask = parts.mask) {
         const Rect bounds = rect->ScreenRect();
         below.clip = int(into.clips.size());
         into.clips.push_back(node.clip >= 0 ? Intersect(into.clips[size_t(node.clip)], bounds)
@@ -139,7 +142,7 @@ void UILayout::Visit(SceneObject& object, const RectTransform* parent,
     }
     into.nodes.push_back(node);
 
-    if (LayoutGroup* group = Enabled<LayoutGroup>(object))
+    if (LayoutGroup* group = parts.layoutGroup)
         group->Arrange();
     // A copy, since a hook that a layout change triggers could reorder the children.
     const std::vector<SceneObject*> children = object.Children();

@@ -10,6 +10,7 @@
 namespace Vorlan {
 
 class Canvas;
+class ContentSizeFitter;
 class Graphic;
 class RectTransform;
 class SceneObject;
@@ -59,6 +60,8 @@ public:
     static void Place(RectTransform& rect, const RectTransform* parent);
 
 private:
+    static void Place(RectTransform& rect, const RectTransform* parent,
+                      const ContentSizeFitter* fitter);
     static void Visit(SceneObject& object, const RectTransform* parent,
                       std::vector<UICanvasLayout>& out, size_t layer, const UINode& inherited,
                       int depth);

@@ -102,9 +102,22 @@ void SortUnique(std::vector<ColliderPair>& pairs) {
         pairs.end());
 }
 
+/// Marks each pair of the sorted `list` that the sorted `other` holds as well, in one walk of both.
+std::vector<bool> HeldIn(const std::vector<ColliderPair>& list,
+                         const std::vector<ColliderPair>& other) {
+    std::vector<bool> held(list.size());
+    size_t at = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        while (at < other.size() && other[at] < list[i])
+            ++at;
+        held[i] = at < other.size() && !(list[i] < other[at]);
+    }
+    return held;
+}
+
 /// Calls `call` on each running component of the collider's object, and of its body's object
-/// when that is another, while both colliders live.
-template <class Call> void TellSide(Collider& self, Collider& other, Call call) {
+/// when that is another, while both colliders live; not on one that leaves all of `calls` be.
+template <class Call> void TellSide(Collider& self, Collider& other, uint8_t calls, Call call) {
     // Components and objects are only destroyed at the end of a frame, so the lists may grow
     // under a hook but never lose a member: walking them by index is safe.
     const Ref<Collider> selfRef = &self, otherRef = &other;
@@ -116,7 +129,7 @@ template <class Call> void TellSide(Collider& self, Collider& other, Call call) 
             if (!selfRef || !otherRef)
                 return;
             Component& component = *object->Components()[i];
-            if (!component.IsActiveAndEnabled())
+            if (!component.IsActiveAndEnabled() || !component.MayAnswer(calls))
                 continue;
             try {
                 call(component);
@@ -267,31 +280,37 @@ void PhysicsWorld::Step() {
     // Tell both sides. The old lists are kept aside, since a hook may add or remove colliders.
     std::vector<ColliderPair> before = std::exchange(state.triggerPairs, {});
     std::vector<ColliderPair> touchedBefore = std::exchange(state.contactPairs, {});
-    const auto has = [](const std::vector<ColliderPair>& list, const ColliderPair& pair) {
-        return std::binary_search(list.begin(), list.end(), pair);
-    };
-    for (const ColliderPair& pair : before)
-        if (!has(triggers, pair) && pair.a && pair.b) {
-            TellSide(*pair.a, *pair.b, [&](Component& c) { c.OnTriggerExit(*pair.b); });
+    const std::vector<bool> stays = HeldIn(before, triggers);
+    const std::vector<bool> stayed = HeldIn(triggers, before);
+    const std::vector<bool> touched = HeldIn(contacts, touchedBefore);
+    for (size_t i = 0; i < before.size(); ++i)
+        if (const ColliderPair& pair = before[i]; !stays[i] && pair.a && pair.b) {
+            TellSide(*pair.a, *pair.b, Component::TriggerExitCall,
+                     [&](Component& c) { c.OnTriggerExit(*pair.b); });
             if (pair.a && pair.b)
-                TellSide(*pair.b, *pair.a, [&](Component& c) { c.OnTriggerExit(*pair.a); });
+                TellSide(*pair.b, *pair.a, Component::TriggerExitCall,
+                         [&](Component& c) { c.OnTriggerExit(*pair.a); });
         }
-    for (const ColliderPair& pair : triggers) {
-        const bool entered = !has(before, pair);
+    for (size_t i = 0; i < triggers.size(); ++i) {
+        const ColliderPair& pair = triggers[i];
+        const bool entered = !stayed[i];
         for (int side = 0; side < 2; ++side) {
             Collider* self = side == 0 ? pair.a.Get() : pair.b.Get();
             Collider* other = side == 0 ? pair.b.Get() : pair.a.Get();
             if (!self || !other)
                 break;
-            TellSide(*self, *other, [&](Component& c) {
+            const uint8_t calls = entered ? Component::TriggerEnterCall | Component::TriggerStayCall
+                                          : Component::TriggerStayCall;
+            TellSide(*self, *other, calls, [&](Component& c) {
                 if (entered)
                     c.OnTriggerEnter(*other);
                 c.OnTriggerStay(*other);
             });
         }
     }
-    for (const ColliderPair& pair : contacts) {
-        if (has(touchedBefore, pair))
+    for (size_t i = 0; i < contacts.size(); ++i) {
+        const ColliderPair& pair = contacts[i];
+        if (touched[i])
             continue;
         for (int side = 0; side < 2; ++side) {
             Collider* self = side == 0 ? pair.a.Get() : pair.b.Get();
@@ -310,7 +329,8 @@ void PhysicsWorld::Step() {
             };
             contact.relativeVelocity =
                 incoming(self->AttachedRigidbody()) - incoming(contact.otherRigidbody);
-            TellSide(*self, *other, [&](Component& c) { c.OnContact(contact); });
+            TellSide(*self, *other, Component::ContactCall,
+                     [&](Component& c) { c.OnContact(contact); });
         }
     }
     state.triggerPairs = std::move(triggers);

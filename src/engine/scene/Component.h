@@ -39,13 +39,24 @@ public:
     /// Removes this component at the end of the frame.
     void Destroy();
 
-    // The physics calls these four.
-    virtual void OnTriggerEnter(Collider&) {}
+    // The physics calls these four. Their defaults note that the class leaves them be, and the
+    // physics then calls them no more: never call them from an override.
+    virtual void OnTriggerEnter(Collider&) { _leftCalls |= TriggerEnterCall; }
     /// Every physics step while they overlap, the first included.
-    virtual void OnTriggerStay(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnTriggerStay(Collider&) { _leftCalls |= TriggerStayCall; }
+    virtual void OnTriggerExit(Collider&) { _leftCalls |= TriggerExitCall; }
     /// When two solid colliders begin to touch.
-    virtual void OnContact(const Contact&) {}
+    virtual void OnContact(const Contact&) { _leftCalls |= ContactCall; }
+
+    /// The physics calls above, as bits.
+    enum PhysicsCall : uint8_t {
+        TriggerEnterCall = 1,
+        TriggerStayCall = 2,
+        TriggerExitCall = 4,
+        ContactCall = 8,
+    };
+    /// False once the component has shown that its class leaves every one of `calls` be.
+    bool MayAnswer(uint8_t calls) const { return (_leftCalls & calls) != calls; }
 
 protected:
     /// Once, when the object first becomes active. Every field and reference is set by then.
@@ -84,6 +95,7 @@ private:
     bool _started = false;
     bool _running = false;
     bool _destroyed = false;
+    uint8_t _leftCalls = 0; ///< The physics calls whose defaults have run.
 };
 
 /// Logs an exception that left a hook or a callback of `component`.

@@ -10,6 +10,20 @@ using testing::IsEmpty;
 
 class TriggerTest : public PhysicsFixture {};
 
+/// Each answers one trigger call and leaves the others to the defaults.
+struct EnterRecorder : Component {
+    std::vector<std::string> lines;
+    void OnTriggerEnter(Collider& other) override { lines.push_back(other.Object().Name()); }
+};
+struct StayRecorder : Component {
+    std::vector<std::string> lines;
+    void OnTriggerStay(Collider& other) override { lines.push_back(other.Object().Name()); }
+};
+struct ExitRecorder : Component {
+    std::vector<std::string> lines;
+    void OnTriggerExit(Collider& other) override { lines.push_back(other.Object().Name()); }
+};
+
 TEST_F(TriggerTest, AKinematicBodyAndAStaticTriggerTellBothSidesOnEveryStep) {
     // The body's collider sits on a child, so the body's own object is told as well.
     SceneObject& zone = Make("Zone", {0, 0, 0});
@@ -39,6 +53,29 @@ TEST_F(TriggerTest, AKinematicBodyAndAStaticTriggerTellBothSidesOnEveryStep) {
     Steps(1);
     EXPECT_THAT(zoneLog.Take(), ElementsAre("exit Feet"));
     EXPECT_THAT(moverLog.Take(), ElementsAre("exit Zone"));
+}
+
+TEST_F(TriggerTest, AComponentThatLeavesSomeCallsBeIsStillToldTheOnesItAnswers) {
+    // Each leaves two of the three calls to the default, which the physics then stops making;
+    // the one it answers goes on through every pass, the second stay and exit included.
+    SceneObject& zone = Make("Zone", {0, 0, 0});
+    Box(zone, {2, 2, 2}, true);
+    auto& enters = zone.Add<EnterRecorder>();
+    auto& stays = zone.Add<StayRecorder>();
+    auto& exits = zone.Add<ExitRecorder>();
+    SceneObject& mover = Make("Mover", {0.5f, 0, 0});
+    Body(mover, true);
+    Sphere(mover, 0.5f);
+
+    for (int pass = 0; pass < 2; ++pass) {
+        mover.SetPosition({0.5f, 0, 0});
+        Steps(2);
+        mover.SetPosition({5, 0, 0});
+        Steps(1);
+    }
+    EXPECT_THAT(enters.lines, ElementsAre("Mover", "Mover"));
+    EXPECT_THAT(stays.lines, ElementsAre("Mover", "Mover", "Mover", "Mover"));
+    EXPECT_THAT(exits.lines, ElementsAre("Mover", "Mover"));
 }
 
 TEST_F(TriggerTest, ShapesTouchExactlyNotByTheirBoundingBoxes) {

@@ -33,7 +33,7 @@ void Animator::OnEnable() {
 void Animator::OnDisable() { LeaveEnabled(this); }
 
 Animator::Layer& Animator::LayerAt(int index) {
-    const size_t at = size_t(std::clamp(index, 0, 15));
+    const size_t at = size_t(std::clamp(index, 0, MaxLayer));
     if (_layers.size() <= at)
         _layers.resize(at + 1);
     return _layers[at];
@@ -41,13 +41,28 @@ Animator::Layer& Animator::LayerAt(int index) {
 
 void Animator::Play(Asset<Clip> newClip, int layer, float fade, float playbackSpeed,
                     Callback<> onEnd) {
+    PlayClip(newClip.Get(), layer, fade, playbackSpeed, std::move(onEnd));
+}
+
+void Animator::Play(std::string_view clipName, int layer, float fade, float playbackSpeed,
+                    Callback<> onEnd) {
+    // Characters name the clip that they want on every frame, mostly the one that plays: that one
+    // is known without a look-up.
+    const Clip* playing = CurrentClip(std::clamp(layer, 0, MaxLayer));
+    if (!playing || playing->Name() != clipName)
+        playing = Asset<Clip>::Named(clipName).Get();
+    PlayClip(playing, layer, fade, playbackSpeed, std::move(onEnd));
+}
+
+void Animator::PlayClip(const Clip* newClip, int layer, float fade, float playbackSpeed,
+                        Callback<> onEnd) {
     Layer& target = LayerAt(layer);
     target.stopFade = -1;
     if (!newClip) {
         Stop(layer, fade);
         return;
     }
-    if (target.current.clip == newClip.Get()) {
+    if (target.current.clip == newClip) {
         target.current.speed = playbackSpeed;
         if (onEnd)
             target.current.onEnd = std::move(onEnd);
@@ -61,12 +76,7 @@ void Animator::Play(Asset<Clip> newClip, int layer, float fade, float playbackSp
         target.previous = {};
         target.fadeTime = 0;
     }
-    target.current = {newClip.Get(), 0, playbackSpeed, std::move(onEnd)};
-}
-
-void Animator::Play(std::string_view clipName, int layer, float fade, float playbackSpeed,
-                    Callback<> onEnd) {
-    Play(Asset<Clip>::Named(clipName), layer, fade, playbackSpeed, std::move(onEnd));
+    target.current = {newClip, 0, playbackSpeed, std::move(onEnd)};
 }
 
 void Animator::Stop(int layer, float fade) {

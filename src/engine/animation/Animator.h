@@ -66,6 +66,9 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The highest layer: a higher one plays on this.
+    static constexpr int MaxLayer = 15;
+
     struct Playing {
         const Clip* clip = nullptr;
         float time = 0;
@@ -96,6 +99,8 @@ private:
     };
 
     Layer& LayerAt(int index);
+    void PlayClip(const Clip* newClip, int layer, float fade, float playbackSpeed,
+                  Callback<> onEnd);
     /// Lists the nodes that these clips move, and puts back to rest those that they no longer do.
     void PlanPosing(const std::vector<const Clip*>& clips);
     Bone* FindBone(const std::string& name);

@@ -85,10 +85,16 @@ struct Renderer::Gpu {
     MultisampleTarget multisample;
     TransparentBatch transparent;
     std::vector<DrawItem> items;
+    /// Rasterizes on the CPU, in threads of its own, from what it is handed at each flush.
+    bool rasterizesOnCpu = false;
 
     Gpu() {
         glGenVertexArrays(1, &emptyArray);
         GpuMesh::liveGeneration = ++generations;
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string_view renderer = name ? name : "";
+        rasterizesOnCpu = renderer.find("llvmpipe") != renderer.npos ||
+                          renderer.find("softpipe") != renderer.npos;
     }
     ~Gpu() {
         GpuMesh::liveGeneration = 0;
@@ -419,8 +425,21 @@ void Renderer::DrawCamera(Camera& camera, uint32_t screenTarget) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    for (const DrawItem* item : opaque)
+    // A rasterizer on the CPU starts on the pixels only when it is handed what was drawn. Handed
+    // a share at a time, its threads fill what is near while this thread still shades and bins
+    // what is far, and the last share while the rest of the frame is drawn. A GPU that draws by
+    // tiles would store and reload every tile at each hand-over, so it gets the frame whole.
+    constexpr int handOverTriangles = 8000;
+    int handedOver = _stats.triangles;
+    for (const DrawItem* item : opaque) {
         DrawItemNow(pass, *item);
+        if (gpu.rasterizesOnCpu && _stats.triangles - handedOver >= handOverTriangles) {
+            glFlush();
+            handedOver = _stats.triangles;
+        }
+    }
+    if (gpu.rasterizesOnCpu && _stats.triangles > handedOver)
+        glFlush();
 
     if (camera.clearFlags == CameraClear::Sky) {
         GlProgram& sky = gpu.sky;

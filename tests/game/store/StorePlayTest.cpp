@@ -12,9 +12,11 @@
 #include "game/store/agents/WorkerAI.h"
 #include "game/store/buildables/Buildable.h"
 #include "game/store/characters/Character.h"
+#include "game/store/characters/CharacterDetails.h"
 #include "game/store/config/AIConfig.h"
 #include "game/store/conveyor/ConveyorWorker.h"
 #include "game/store/conveyor/FactoryManager.h"
+#include "game/store/core/Visuals.h"
 #include "game/store/currency/CurrencyService.h"
 #include "game/store/hiring/ViewCVSpot.h"
 #include "game/store/items/ItemStack.h"
@@ -243,12 +245,23 @@ TEST_F(StorePlayTest, AHiredWorkerKeepsTheLineFedAndAHeadIsUpgraded) {
     Wait(3);
     EXPECT_TRUE(Service<PlayerController>::Get()->MovementLocked()) << "the CV is open";
     Picture("store-cv-screen");
+    // The card names the applicant; the queue's name tags, large in the zoomed view, fade out.
+    const auto tagAlpha = [](const WorkerAI& worker) {
+        return Visuals::Alpha(worker.Character()->CharacterDetails()->Object());
+    };
+    for (const Ref<WorkerAI>& worker : workers.Workers())
+        if (worker->IsInHireQueue()) {
+            EXPECT_EQ(tagAlpha(*worker), 0) << worker->Character()->Name();
+        }
     ASSERT_TRUE(Tap("HireButton"));
     Wait(1);
     Picture("store-hired");
     Wait(3);
     ASSERT_TRUE(WalkVia({{6.2f, -6.6f}}));
     EXPECT_FALSE(Service<PlayerController>::Get()->MovementLocked());
+    EXPECT_TRUE(std::ranges::any_of(workers.Workers(), [&](const Ref<WorkerAI>& worker) {
+        return worker->IsInHireQueue() && tagAlpha(*worker) > 0;
+    })) << "the tags of those still queued are back";
     const auto hired = std::ranges::count_if(
         workers.Workers(), [](const Ref<WorkerAI>& worker) { return worker->IsHired(); });
     EXPECT_EQ(hired, 1);

@@ -34,6 +34,7 @@ public:
     float TimeSpentNotMoving() const { return _timeSpentNotMoving; }
     Ref<class CharacterOutfit> CharacterOutfit() const { return _characterOutfit; }
     Ref<class CharacterMovement> CharacterMovement() const { return _characterMovement; }
+    Ref<class CharacterDetails> CharacterDetails() const { return _characterDetails; }
     bool Initiated() const { return _initiated; }
     Vector3 Velocity() const;
     /// Metres a second over the last frame.
@@ -81,7 +82,7 @@ private:
     Ref<CharacterProps> _characterProps;
     Ref<class CharacterMagnet> _characterMagnet;
     Ref<ItemStack> _heldItemStack;
-    Ref<CharacterDetails> _characterDetails;
+    Ref<class CharacterDetails> _characterDetails;
     Ref<ParticleEmitter> _runningDustVFX; ///< Dust at the feet, raised by the distance run.
     Ref<SceneObject> _basket;
     bool _isPlayer = false;

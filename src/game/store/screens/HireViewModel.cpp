@@ -5,6 +5,7 @@
 #include "game/core/Service.h"
 #include "game/store/Store.h"
 #include "game/store/agents/WorkerAI.h"
+#include "game/store/characters/CharacterDetails.h"
 #include "game/store/config/AIConfig.h"
 #include "game/store/core/GameHooks.h"
 #include "game/store/core/Visuals.h"
@@ -57,6 +58,16 @@ void HireViewModel::Open(Store& store, const AIConfig* workerConfig) {
         spot->PlayerExitedCVMode();
 }
 
+void HireViewModel::FadeApplicantTags(bool shown) {
+    const Ref<WorkerManager> workers = _store ? _store->WorkerManager() : nullptr;
+    if (!workers)
+        return;
+    for (const Ref<WorkerAI>& worker : workers->Workers())
+        if (worker && worker->Character() && (shown || worker->IsInHireQueue()))
+            if (const Ref<CharacterDetails> tag = worker->Character()->CharacterDetails())
+                tag->SetAlpha(shown ? 1 : 0);
+}
+
 void HireViewModel::SetSkill(const Ref<SceneObject>& text, const std::string& skill) {
     if (!text)
         return;
@@ -71,6 +82,7 @@ void HireViewModel::Show(Store& store, const AIConfig* workerConfig) {
     _shown = true;
     if (_screen)
         _screen->SetActive(true);
+    FadeApplicantTags(false);
     for (const Ref<SceneObject>& stamp : {_hiredStamp, _rejectStamp})
         if (stamp)
             stamp->SetActive(false);
@@ -157,6 +169,7 @@ void HireViewModel::Hide() {
         return;
     if (_screen)
         _screen->SetActive(false);
+    FadeApplicantTags(true);
     if (_store && _store->ViewCVSpot())
         _store->ViewCVSpot()->PlayerExitedCVMode();
 }

@@ -29,6 +29,9 @@ protected:
 private:
     static void SetSkill(const Ref<SceneObject>& text, const std::string& skill);
     Routine StampRoutine(Ref<SceneObject> stamp, float seconds);
+    /// The applicants' name tags crowd the zoomed view above the card, which names the one it
+    /// shows: they fade out while the screen is up, and every worker's comes back after.
+    void FadeApplicantTags(bool shown);
 
     Ref<SceneObject> _screen;
     Ref<SceneObject> _nameText, _speedText, _strengthText, _costText;

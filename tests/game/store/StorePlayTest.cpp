@@ -25,6 +25,7 @@
 #include "game/store/player/PlayerController.h"
 #include "game/support/PictureFixture.h"
 #include "game/world/tutorial/TutorialManager.h"
+#include "plan/StoreChores.h"
 #include "shared/StoreData.h"
 
 namespace Vorlan::Testing {
@@ -415,60 +416,11 @@ protected:
             6);
     }
 
-    std::vector<Buildable*> ForSale() {
-        std::vector<Buildable*> stations;
-        for (SceneObject* object : Scenes::AllObjects())
-            if (const Ref<Buildable> station = object->Get<Buildable>();
-                station && object->IsActive() && !station->IsBuilt() &&
-                !station->UnlockWithRewardedAd() && !station->IsLocked() &&
-                station->BuildTriggerCollider() && station->BuildTriggerCollider()->IsActive())
-                stations.push_back(station.Get());
-        return stations;
-    }
+    int Hired() { return StoreChores::HiredWorkers(Shop()); }
 
-    bool AllStationsBuilt() {
-        for (SceneObject* object : Scenes::AllObjects())
-            if (const Ref<Buildable> station = object->Get<Buildable>();
-                station && !station->IsBuilt() && !station->UnlockWithRewardedAd())
-                return false;
-        return true;
-    }
-
-    int Hired() {
-        return int(std::ranges::count_if(Shop().WorkerManager()->Workers(),
-                                         [](const Ref<WorkerAI>& w) { return w->IsHired(); }));
-    }
-
-    /// A chore that feeds the store: a product to the counter, else raw goods to the line input
-    /// that has fewest. False when there is nothing to carry.
+    /// Carries the next goods that the store wants moved; false when there are none.
     bool Carry() {
-        const ItemStack& counter = *Shop().SelfServiceArea()->FoodDropOffStack();
-        for (const Ref<ItemStack>& end : Shop().FactoryManager()->GetConveyorEndStacks())
-            if (end && end->HasItems() && !counter.IsStackFull()) {
-                StandBy(*end);
-                StandBy(counter);
-                return true;
-            }
-        const ItemStack* input = nullptr;
-        const ItemStack* source = nullptr;
-        for (const Ref<ConveyorWorker>& station : Shop().FactoryManager()->ConveyorWorkers()) {
-            const Ref<ItemStack> in = station ? station->InputStack() : nullptr;
-            if (!station->IsBuilt() || !in || in->IsStackFull())
-                continue;
-            for (const Ref<Pallet>& pallet : Shop().FoodStackManager()->Pallets())
-                if (pallet && pallet->IsBuilt() && pallet->ItemStack() &&
-                    pallet->ItemStack()->HasItems() &&
-                    pallet->ItemStack()->GetHighestItem()->ID() == in->FirstAllowedId() &&
-                    (!input || in->ItemsInStack() < input->ItemsInStack())) {
-                    input = in.Get();
-                    source = pallet->ItemStack().Get();
-                }
-        }
-        if (!input)
-            return false;
-        StandBy(*source);
-        StandBy(*input);
-        return true;
+        return StoreChores::CarryNext(Shop(), [this](const ItemStack& stack) { StandBy(stack); });
     }
 };
 
@@ -497,7 +449,7 @@ TEST_F(WholeStoreTest, ANewPlayerBuysTheWholeStoreInTwentyToFortyMinutes) {
     const auto minutes = [start] { return float(Time::Since(start) / 60); };
     const ItemStack& cash = *Shop().CustomerManager()->CashStack();
     float tutorialDone = 0;
-    while (!AllStationsBuilt() && minutes() < (whole ? 60 : 12)) {
+    while (!StoreChores::AllStationsBuilt() && minutes() < (whole ? 60 : 12)) {
         if (!tutorialDone && Shop().TutorialManager()->CurrentStage() == 0)
             tutorialDone = minutes();
         if (cash.ItemsInStack() >= 4) {
@@ -506,7 +458,7 @@ TEST_F(WholeStoreTest, ANewPlayerBuysTheWholeStoreInTwentyToFortyMinutes) {
         }
         // The cheapest of the stations for sale and the first applicant that the balance covers.
         Buildable* station = nullptr;
-        for (Buildable* each : ForSale())
+        for (Buildable* each : StoreChores::ForSale())
             if (each->CashRemaining() <= Coins() &&
                 (!station || each->CashRemaining() < station->CashRemaining()))
                 station = each;
@@ -545,7 +497,7 @@ TEST_F(WholeStoreTest, ANewPlayerBuysTheWholeStoreInTwentyToFortyMinutes) {
         EXPECT_LE(share, 0.6f) << "not so fast that it is all bought within 20";
         return;
     }
-    EXPECT_TRUE(AllStationsBuilt());
+    EXPECT_TRUE(StoreChores::AllStationsBuilt());
     EXPECT_GE(total, 20);
     EXPECT_LE(total, 40);
 }

@@ -13,6 +13,7 @@
 
 #include "../Runner.h"
 #include "../Script.h"
+#include "StoreChores.h"
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -94,7 +95,7 @@ private:
     Character& Me() { return *Service<PlayerController>::Get()->Character(); }
     Store& Shop() { return *Service<Store>::Get(); }
     int Coins() { return Service<CurrencyService>::Get()->SoftCurrency(); }
-    int Hired();
+    int Hired() { return StoreChores::HiredWorkers(Shop()); }
 
     /// Walks the aisles to a point: along the turns of a roomy path, then straight to it.
     void GoTo(Vector3 point, float near);
@@ -108,11 +109,9 @@ private:
     std::vector<Vector3> FindRoomyPath(Vector3 from, Vector3 to, bool& steppedOff) const;
     Vector3 StandPoint(const ItemStack& stack);
     void StandBy(const ItemStack& stack);
-    std::vector<Buildable*> ForSale();
-    /// Every station, or with `withAds` also those that an ad unlocks.
-    bool AllStationsBuilt(bool withAds = false);
     /// Stands on a station that an ad unlocks, watches the ad to its end and closes it.
     void WatchAdFor(Buildable& station);
+    /// Carries the next goods that the store wants moved; false when there are none.
     bool Carry();
     /// Puts down what the hand still holds: products on the counter, the rest on the truck's dock.
     void EmptyHand();
@@ -170,11 +169,6 @@ void Planner::PictureNewStage() {
     _stage = tutorial->CurrentStage();
     Do(*_stage ? fmt::format("screenshot store-stage-{}.png", *_stage)
                : std::string("screenshot store-tutorial-done.png"));
-}
-
-int Planner::Hired() {
-    return int(std::ranges::count_if(Shop().WorkerManager()->Workers(),
-                                     [](const Ref<WorkerAI>& w) { return w->IsHired(); }));
 }
 
 bool Planner::Roomy(Vector3 point, float room) const {
@@ -393,25 +387,6 @@ void Planner::StandBy(const ItemStack& stack) {
         6);
 }
 
-std::vector<Buildable*> Planner::ForSale() {
-    std::vector<Buildable*> stations;
-    for (SceneObject* object : Scenes::AllObjects())
-        if (const Ref<Buildable> station = object->Get<Buildable>();
-            station && object->IsActive() && !station->IsBuilt() &&
-            !station->UnlockWithRewardedAd() && !station->IsLocked() &&
-            station->BuildTriggerCollider() && station->BuildTriggerCollider()->IsActive())
-            stations.push_back(station.Get());
-    return stations;
-}
-
-bool Planner::AllStationsBuilt(bool withAds) {
-    for (SceneObject* object : Scenes::AllObjects())
-        if (const Ref<Buildable> station = object->Get<Buildable>();
-            station && !station->IsBuilt() && (withAds || !station->UnlockWithRewardedAd()))
-            return false;
-    return true;
-}
-
 void Planner::WatchAdFor(Buildable& station) {
     const auto cardOpen = [] {
         for (SceneObject* object : Scenes::AllObjects())
@@ -432,33 +407,7 @@ void Planner::WatchAdFor(Buildable& station) {
 }
 
 bool Planner::Carry() {
-    const ItemStack& counter = *Shop().SelfServiceArea()->FoodDropOffStack();
-    for (const Ref<ItemStack>& end : Shop().FactoryManager()->GetConveyorEndStacks())
-        if (end && end->HasItems() && !counter.IsStackFull()) {
-            StandBy(*end);
-            StandBy(counter);
-            return true;
-        }
-    const ItemStack* input = nullptr;
-    const ItemStack* source = nullptr;
-    for (const Ref<ConveyorWorker>& station : Shop().FactoryManager()->ConveyorWorkers()) {
-        const Ref<ItemStack> in = station ? station->InputStack() : nullptr;
-        if (!station->IsBuilt() || !in || in->IsStackFull())
-            continue;
-        for (const Ref<Pallet>& pallet : Shop().FoodStackManager()->Pallets())
-            if (pallet && pallet->IsBuilt() && pallet->ItemStack() &&
-                pallet->ItemStack()->HasItems() &&
-                pallet->ItemStack()->GetHighestItem()->ID() == in->FirstAllowedId() &&
-                (!input || in->ItemsInStack() < input->ItemsInStack())) {
-                input = in.Get();
-                source = pallet->ItemStack().Get();
-            }
-    }
-    if (!input)
-        return false;
-    StandBy(*source);
-    StandBy(*input);
-    return true;
+    return StoreChores::CarryNext(Shop(), [this](const ItemStack& stack) { StandBy(stack); });
 }
 
 void Planner::EmptyHand() {
@@ -522,7 +471,7 @@ bool Planner::Plan() {
     const ItemStack& cash = *Shop().CustomerManager()->CashStack();
     const auto done = [&] {
         return Hired() >= _options.crew &&
-               (_options.untilUpgrade ? _upgraded : AllStationsBuilt(true));
+               (_options.untilUpgrade ? _upgraded : StoreChores::AllStationsBuilt(true));
     };
     while (!done()) {
         if (Minutes() > _options.minutes)
@@ -535,7 +484,7 @@ bool Planner::Plan() {
             continue;
         }
         Buildable* station = nullptr;
-        for (Buildable* each : ForSale())
+        for (Buildable* each : StoreChores::ForSale())
             if (each->CashRemaining() <= Coins() &&
                 (!station || each->CashRemaining() < station->CashRemaining()))
                 station = each;
@@ -572,7 +521,7 @@ bool Planner::Plan() {
                        before - Coins());
             continue;
         }
-        if (AllStationsBuilt() && !AllStationsBuilt(true)) {
+        if (StoreChores::AllStationsBuilt() && !StoreChores::AllStationsBuilt(true)) {
             std::vector<Ref<Buildable>> forAds;
             for (SceneObject* object : Scenes::AllObjects())
                 if (const Ref<Buildable> each = object->Get<Buildable>();
